@@ -1,0 +1,54 @@
+#include "projection.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long double EyeDistance = 2000;
+constexpr long double CentreX = 250;
+constexpr long double CentreY = 250;
+
+// Ties to even, as the default rounding mode does. lrint rounds exactly like nearbyint but skips
+// saving and restoring the floating-point environment, which made it the bulk of a track drawing.
+int Nearest(long double value) { return static_cast<int>(std::lrint(value)); }
+
+}  // namespace
+
+ViewProjection::ViewProjection(const SimulationState& state)
+    : cosInclination_(std::cos(static_cast<long double>(state.Inclination))),
+      sinInclination_(std::sin(static_cast<long double>(state.Inclination))),
+      cosViewTurn_(std::cos(static_cast<long double>(state.ViewTurn))),
+      sinViewTurn_(std::sin(static_cast<long double>(state.ViewTurn))) {}
+
+ScenePixel ViewProjection::Project(double x, double y, double z) const {
+  const double a = static_cast<double>(cosInclination_ * y - sinInclination_ * z);
+  const double b = static_cast<double>(sinInclination_ * y + cosInclination_ * z);
+  const int h = Nearest(cosViewTurn_ * x - sinViewTurn_ * a);
+  const int d = Nearest(sinViewTurn_ * x + cosViewTurn_ * a);
+  return ApplyPerspective(h, d, b);
+}
+
+ScenePixel ProjectPoint(const SimulationState& state, double x, double y, double z) {
+  return ViewProjection(state).Project(x, y, z);
+}
+
+void TurnFrameCorners(SimulationState& state) {
+  const long double inclination = state.Inclination;
+  const long double viewTurn = state.ViewTurn;
+  const long double cosI = std::cos(inclination), sinI = std::sin(inclination);
+  const long double cosV = std::cos(viewTurn), sinV = std::sin(viewTurn);
+  for (std::size_t k = 0; k < state.FrameCorners.size(); ++k) {
+    const auto [x, y, z] = state.FrameCorners[k];
+    const int a = Nearest(cosI * y - sinI * z);
+    const int b = Nearest(sinI * y + cosI * z);
+    const int h = Nearest(cosV * x - sinV * a);
+    const int d = Nearest(sinV * x + cosV * a);
+    state.FrameCornersView[k] = {h, d, b};
+  }
+}
+
+ScenePixel ApplyPerspective(int h, int d, long double v) {
+  // f stays at full width: rounded to a double it would move exact halves off their tie.
+  const long double f = d / EyeDistance + 1;
+  return {Nearest(h / f + CentreX), Nearest(CentreY - v / f)};
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Model coordinates to scene pixels: a turn of the orbital plane by the inclination about the
+// horizontal x axis, a turn of the whole scene by the view turn about the vertical axis, then a
+// central projection from an eye 2000 units in front of the picture plane onto the scene, with
+// the model origin at pixel (250, 250).
+
+#include "simulationstate.h"
+
+struct ScenePixel {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const ScenePixel&, const ScenePixel&) = default;
+};
+
+// The sines and cosines of both angles, taken once so that a drawing of many points need not
+// compute them per point. Gives the same pixels as ProjectPoint.
+class ViewProjection {
+ public:
+  explicit ViewProjection(const SimulationState& state);
+  ScenePixel Project(double x, double y, double z) const;
+
+ private:
+  long double cosInclination_, sinInclination_, cosViewTurn_, sinViewTurn_;
+};
+
+ScenePixel ProjectPoint(const SimulationState& state, double x, double y, double z);
+
+// Turns the four FrameCorners into FrameCornersView (h, d, v), rounding every intermediate value
+// to an integer, so the frame may land a pixel away from where ProjectPoint would put a corner.
+void TurnFrameCorners(SimulationState& state);
+
+// h horizontal, d depth (positive away from the viewer), v vertical (upward).
+ScenePixel ApplyPerspective(int h, int d, long double v);

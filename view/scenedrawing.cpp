@@ -1,0 +1,104 @@
+#include "scenedrawing.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "orbit.h"
+#include "projection.h"
+
+namespace {
+
+constexpr int MarkerHalf = 8;
+
+void PlotProjected(SceneCanvas& canvas, const ViewProjection& projection, double x, double y,
+                   double z) {
+  const ScenePixel pixel = projection.Project(x, y, z);
+  canvas.SetPixel(pixel.x, pixel.y, TrackColour);
+}
+
+ScenePixel FramePixel(const IntTriple& view) { return ApplyPerspective(view[0], view[1], view[2]); }
+
+// Left first, then top: each is a move of its own and marks its old and new box.
+void CentreMarker(SceneSurface& surface, SceneItem marker, ScenePixel centre) {
+  surface.SetLeft(marker, centre.x - MarkerHalf);
+  surface.SetTop(marker, centre.y - MarkerHalf);
+}
+
+}  // namespace
+
+void PlotOrbitPoint(Scene& scene, double x, double y, double z) {
+  PlotProjected(scene.surface.Canvas(), ViewProjection(scene.state), x, y, z);
+}
+
+void DrawOrbitTracks(Scene& scene) {
+  const SimulationState& state = scene.state;
+  const ViewProjection projection(state);
+  SceneCanvas& canvas = scene.surface.Canvas();
+  const long double omega = state.PeriastronAngle;
+  double angle = 0;
+  do {
+    const long double radius = OrbitRadiusAt(state, angle);
+    const long double scaled = state.PulsarScale * radius;
+    const double px = static_cast<double>(std::cos(angle + omega) * scaled);
+    const double py = static_cast<double>(std::sin(angle + omega) * scaled);
+    angle = static_cast<double>(angle + 0.002L);
+    PlotProjected(canvas, projection, -px, -py, 0);
+    PlotProjected(canvas, projection, px, py, 0);
+  } while (angle <= 6.283L);
+}
+
+void DrawPlaneFrame(Scene& scene) {
+  TurnFrameCorners(scene.state);
+  const FrameTable& corners = scene.state.FrameCornersView;
+  SceneCanvas& canvas = scene.surface.Canvas();
+  canvas.SetPenWidth(1);
+  canvas.SetPenColor(FrameColour);
+  const ScenePixel start = FramePixel(corners[0]);
+  canvas.MoveTo(start.x, start.y);
+  for (const std::size_t k : {1, 2, 3, 0}) {
+    const ScenePixel corner = FramePixel(corners[k]);
+    canvas.LineTo(corner.x, corner.y);
+  }
+}
+
+void DrawCentreMark(Scene& scene) {
+  if (std::abs(scene.inclinationPosition()) < 90) return;
+  SceneCanvas& canvas = scene.surface.Canvas();
+  canvas.SetPenColor(CentreMarkColour);
+  canvas.SetPenWidth(2);
+  canvas.Ellipse(248, 248, 252, 252);
+}
+
+void PlacePulsar(Scene& scene, double x, double y, double z) {
+  // The dot goes on before the marker moves, so the marker's repaint may wipe it.
+  const ScenePixel centre = ProjectPoint(scene.state, x, y, z);
+  DrawCentreMark(scene);
+  CentreMarker(scene.surface, SceneItem::Shape2, centre);
+}
+
+void PlaceCompanion(Scene& scene, double x, double y, double z) {
+  CentreMarker(scene.surface, SceneItem::Shape1, ProjectPoint(scene.state, x, y, z));
+}
+
+void StackMarkers(Scene& scene) {
+  const SimulationState& state = scene.state;
+  SceneSurface& surface = scene.surface;
+  // Unturned, depth follows y (cos of the inclination is never negative); turned, it follows x.
+  // At equal depth the companion wins unturned and the pulsar turned.
+  if (state.SceneTurned) {
+    if (state.PulsarPos.x > 0) {
+      surface.BringToFront(SceneItem::Shape1);
+      surface.SendToBack(SceneItem::Shape2);
+    } else {
+      surface.BringToFront(SceneItem::Shape2);
+    }
+  } else if (state.PulsarPos.y < 0) {
+    surface.BringToFront(SceneItem::Shape2);
+  } else {
+    surface.BringToFront(SceneItem::Shape1);
+  }
+}
+
+void PaintBox1Paint(Scene& scene) {
+  if (scene.frameShown()) DrawPlaneFrame(scene);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The drawing operations of the scene: orbit tracks, frame of the orbital plane and centre dot
+// as transient content on the paint box's canvas, the two star markers and their stacking.
+
+#include <functional>
+
+#include "scenesurface.h"
+#include "simulationstate.h"
+
+struct Scene {
+  SimulationState& state;
+  SceneSurface& surface;
+  std::function<bool()> frameShown;          // "sichtbar" selected
+  std::function<int()> inclinationPosition;  // inclination scroll bar, degrees
+};
+
+inline constexpr Colour TrackColour = 0x808080;
+inline constexpr Colour FrameColour = 0xC0C0C0;
+inline constexpr Colour CentreMarkColour = 0xFF0000;
+
+// One grey pixel at the projected place of (x, y, z).
+void PlotOrbitPoint(Scene& scene, double x, double y, double z);
+// Both tracks, 3142 angles from 0 in steps of 0.002, the companion's pixel before the pulsar's.
+void DrawOrbitTracks(Scene& scene);
+void DrawPlaneFrame(Scene& scene);
+// The blue dot at the centre of mass, only with the inclination scroll bar at −90 or 90.
+void DrawCentreMark(Scene& scene);
+// The marker's centre goes to the projected place: left first, then top.
+void PlacePulsar(Scene& scene, double x, double y, double z);
+void PlaceCompanion(Scene& scene, double x, double y, double z);
+// Brings the nearer star's marker to the front.
+void StackMarkers(Scene& scene);
+// The paint box's paint handler: the frame when "sichtbar" is selected.
+void PaintBox1Paint(Scene& scene);

@@ -1,0 +1,310 @@
+#include "scenesurface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "pixelcanvas.h"
+
+namespace {
+
+const QRect SceneRect(0, 0, SceneSurface::Width, SceneSurface::Height);
+
+constexpr Colour Black = 0x000000;
+constexpr Colour Yellow = 0x00FFFF;
+constexpr Colour MarkerGrey = 0x9E9E9E;
+
+// Room for the boxes that a few handlers mark between two repaints; more only grow the list once.
+constexpr std::size_t MarkCapacity = 16;
+
+// A pixel belongs to the ellipse inscribed in a width × height box when its centre lies inside
+// or on it. Returns how many pixels row `row` of the box leaves out at each end; twice that
+// reaching the width means the row is empty. Exact integer arithmetic keeps the shape symmetric.
+int EllipseRowInset(int width, int height, int row) {
+  const long long w = width, h = height;
+  const long long dy = 2LL * row + 1 - h;  // doubled offset of the pixel centre from the middle
+  const long long room = w * w * h * h - dy * dy * w * w;
+  const int half = (width + 1) / 2;
+  int inset = 0;
+  while (inset < half) {
+    const long long dx = 2LL * inset + 1 - w;
+    if (dx * dx * h * h <= room) break;
+    ++inset;
+  }
+  return inset;
+}
+
+QRgb* Row(QImage& picture, int y) { return reinterpret_cast<QRgb*>(picture.scanLine(y)); }
+
+void FillSpan(QImage& picture, int y, int x0, int x1, Colour colour) {
+  std::fill(Row(picture, y) + x0, Row(picture, y) + x1, ToQRgb(colour));
+}
+
+// Both pictures have the scene's size.
+void CopyRegion(const QImage& from, QImage& to, const QRect& region) {
+  const std::size_t bytes = static_cast<std::size_t>(region.width()) * sizeof(QRgb);
+  for (int y = region.top(); y <= region.bottom(); ++y) {
+    const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+    std::memcpy(Row(to, y) + region.left(), source + region.left(), bytes);
+  }
+}
+
+// Black, with a raised border: light along the top and left, dark along the bottom and right.
+QImage PanelBackground() {
+  QImage background(SceneSurface::Width, SceneSurface::Height, QImage::Format_RGB32);
+  background.fill(ToQRgb(Black));
+  for (int y = 0; y < SceneSurface::Height; ++y) {
+    FillSpan(background, y, 0, 1, SceneSurface::BorderLight);
+    FillSpan(background, y, SceneSurface::Width - 1, SceneSurface::Width, SceneSurface::BorderDark);
+  }
+  FillSpan(background, 0, 0, SceneSurface::Width - 1, SceneSurface::BorderLight);
+  FillSpan(background, SceneSurface::Height - 1, 0, SceneSurface::Width, SceneSurface::BorderDark);
+  return background;
+}
+
+}  // namespace
+
+// ---- SceneCanvas ----
+
+Colour SceneCanvas::Pixel(int x, int y) const {
+  if (!InClip(x, y)) return InvalidColour;
+  return FromQRgb(reinterpret_cast<const QRgb*>(target_->constScanLine(y))[x]);
+}
+
+void SceneCanvas::SetPixel(int x, int y, Colour colour) {
+  if (watcher_) watcher_(x, y, colour);
+  Plot(x, y, colour);
+}
+
+void SceneCanvas::SetPixelWatcher(std::function<void(int, int, Colour)> watcher) {
+  watcher_ = std::move(watcher);
+}
+
+bool SceneCanvas::InClip(int x, int y) const {
+  return x >= clip_.left() && x <= clip_.right() && y >= clip_.top() && y <= clip_.bottom();
+}
+
+void SceneCanvas::Plot(int x, int y, Colour colour) {
+  if (!InClip(x, y)) return;
+  Row(*target_, y)[x] = ToQRgb(colour);
+  if (!screenChanges_) return;
+  QRect& changed = *screenChanges_;
+  if (changed.isEmpty()) {
+    changed.setCoords(x, y, x, y);
+    return;
+  }
+  if (x < changed.left()) changed.setLeft(x);
+  if (x > changed.right()) changed.setRight(x);
+  if (y < changed.top()) changed.setTop(y);
+  if (y > changed.bottom()) changed.setBottom(y);
+}
+
+void SceneCanvas::Stamp(int x, int y) {
+  const int left = x - penWidth_ / 2, top = y - penWidth_ / 2;
+  for (int row = top; row < top + penWidth_; ++row)
+    for (int column = left; column < left + penWidth_; ++column) Plot(column, row, penColour_);
+}
+
+void SceneCanvas::LineTo(int x, int y) {
+  int column = penPos_.x(), row = penPos_.y();
+  // A repaint of a small box composes the frame too; most of its lines miss the box entirely.
+  const QRect reach = QRect(QPoint(std::min(column, x), std::min(row, y)),
+                            QPoint(std::max(column, x), std::max(row, y)))
+                          .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
+  if (!reach.intersects(clip_)) {
+    penPos_ = {x, y};
+    return;
+  }
+  const int dx = std::abs(x - column), dy = -std::abs(y - row);
+  const int stepX = column < x ? 1 : -1, stepY = row < y ? 1 : -1;
+  int error = dx + dy;
+  while (column != x || row != y) {
+    Stamp(column, row);
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      column += stepX;
+    }
+    if (twice <= dx) {
+      error += dx;
+      row += stepY;
+    }
+  }
+  penPos_ = {x, y};
+}
+
+void SceneCanvas::Ellipse(int left, int top, int right, int bottom) {
+  const int width = right - left, height = bottom - top;
+  if (width <= 0 || height <= 0) return;
+  const int innerLeft = left + penWidth_, innerTop = top + penWidth_;
+  const int innerWidth = width - 2 * penWidth_, innerHeight = height - 2 * penWidth_;
+  for (int y = top; y < bottom; ++y) {
+    const int inset = EllipseRowInset(width, height, y - top);
+    int insideBegin = right, insideEnd = right;
+    if (innerWidth > 0 && y >= innerTop && y < innerTop + innerHeight) {
+      const int innerInset = EllipseRowInset(innerWidth, innerHeight, y - innerTop);
+      if (2 * innerInset < innerWidth) {
+        insideBegin = innerLeft + innerInset;
+        insideEnd = innerLeft + innerWidth - innerInset;
+      }
+    }
+    for (int x = left + inset; x < right - inset; ++x)
+      Plot(x, y, x >= insideBegin && x < insideEnd ? Black : penColour_);
+  }
+}
+
+// ---- SceneSurface ----
+
+SceneSurface::SceneSurface()
+    : background_(PanelBackground()),
+      screen_(Width, Height, QImage::Format_RGB32),
+      composition_(Width, Height, QImage::Format_RGB32),
+      order_{SceneItem::Shape1, SceneItem::PaintBox1, SceneItem::Shape2,
+             SceneItem::Image3, SceneItem::Image4, SceneItem::Image2},
+      canvas_(&screen_, &changed_) {
+  Slot(SceneItem::Shape1) = {QRect(52, 44, 16, 16), true, Yellow, {}};
+  Slot(SceneItem::PaintBox1) = {SceneRect, true, Black, {}};
+  Slot(SceneItem::Shape2) = {QRect(32, 40, 16, 16), true, MarkerGrey, {}};
+  Slot(SceneItem::Image3) = {QRect(188, 408, 120, 120), false, Black, {}};
+  Slot(SceneItem::Image4) = {QRect(188, 408, 120, 120), false, Black, {}};
+  Slot(SceneItem::Image2) = {QRect(81, 576, 321, 100), true, Black, {}};
+  marked_.reserve(MarkCapacity);
+  Refresh();
+}
+
+QRect SceneSurface::TakeChangedRect() { return std::exchange(changed_, QRect()); }
+
+void SceneSurface::SetPicture(SceneItem item, const QImage& picture) {
+  Slot(item).picture = picture.convertToFormat(QImage::Format_RGB32);
+  MarkBox(item);
+}
+
+void SceneSurface::SetPlace(SceneItem item, int left, int top) {
+  if (Place(item) == QPoint(left, top)) return;
+  MarkBox(item);
+  Slot(item).box.moveTo(left, top);
+  MarkBox(item);
+}
+
+void SceneSurface::SetSize(SceneItem item, int width, int height) {
+  if (Size(item) == QSize(width, height)) return;
+  MarkBox(item);
+  Slot(item).box.setSize({width, height});
+  MarkBox(item);
+}
+
+void SceneSurface::SetVisible(SceneItem item, bool visible) {
+  if (Slot(item).visible == visible) return;
+  Slot(item).visible = visible;
+  MarkRegion(Slot(item).box);
+}
+
+void SceneSurface::BringToFront(SceneItem item) { MoveInOrder(item, true); }
+
+void SceneSurface::SendToBack(SceneItem item) { MoveInOrder(item, false); }
+
+void SceneSurface::MoveInOrder(SceneItem item, bool toFront) {
+  const auto at = std::find(order_.begin(), order_.end(), item);
+  if (toFront) {
+    if (at == order_.end() - 1) return;
+    std::rotate(at, at + 1, order_.end());
+  } else {
+    if (at == order_.begin()) return;
+    std::rotate(order_.begin(), at, at + 1);
+  }
+  MarkBox(item);
+}
+
+// A hidden item covers nothing, so its box needs no repaint.
+void SceneSurface::MarkBox(SceneItem item) {
+  if (Slot(item).visible) MarkRegion(Slot(item).box);
+}
+
+void SceneSurface::MarkRegion(const QRect& region) {
+  const QRect clipped = region & SceneRect;
+  if (clipped.isEmpty()) return;
+  for (QRect& marked : marked_) {
+    if (marked.contains(clipped)) return;
+    if (clipped.contains(marked)) {
+      marked = clipped;
+      return;
+    }
+  }
+  marked_.push_back(clipped);
+}
+
+void SceneSurface::Refresh() {
+  Compose(SceneRect);
+  screen_.swap(composition_);
+  changed_ = SceneRect;
+  marked_.clear();
+}
+
+void SceneSurface::RepaintMarkedRegions() {
+  for (const QRect& region : marked_) {
+    Compose(region);
+    CopyRegion(composition_, screen_, region);
+    changed_ |= region;
+  }
+  marked_.clear();
+}
+
+void SceneSurface::Compose(const QRect& region) {
+  ComposeBackground(region);
+  for (const SceneItem item : order_) {
+    const ItemSlot& slot = Slot(item);
+    if (!slot.visible) continue;
+    switch (item) {
+      case SceneItem::Shape1:
+      case SceneItem::Shape2:
+        ComposeDisc(slot, region);
+        break;
+      case SceneItem::PaintBox1:
+        ComposePaintBox(slot, region);
+        break;
+      case SceneItem::Image3:
+      case SceneItem::Image4:
+      case SceneItem::Image2:
+        ComposePicture(slot, region);
+        break;
+    }
+  }
+}
+
+void SceneSurface::ComposeBackground(const QRect& region) {
+  CopyRegion(background_, composition_, region);
+}
+
+void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
+  const QRect area = slot.box & region;
+  if (area.isEmpty()) return;
+  const QRect& box = slot.box;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const int inset = EllipseRowInset(box.width(), box.height(), y - box.top());
+    const int begin = std::max(box.left() + inset, area.left());
+    const int end = std::min(box.left() + box.width() - inset, area.left() + area.width());
+    if (begin < end) FillSpan(composition_, y, begin, end, slot.colour);
+  }
+}
+
+void SceneSurface::ComposePicture(const ItemSlot& slot, const QRect& region) {
+  const QRect area = QRect(slot.box.topLeft(), slot.picture.size()) & slot.box & region;
+  if (area.isEmpty()) return;
+  const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* source = reinterpret_cast<const QRgb*>(slot.picture.constScanLine(y - slot.box.top()));
+    std::memcpy(Row(composition_, y) + area.left(), source + (area.left() - slot.box.left()), bytes);
+  }
+}
+
+void SceneSurface::ComposePaintBox(const ItemSlot& slot, const QRect& region) {
+  if (!paintHandler_) return;
+  canvas_.target_ = &composition_;
+  canvas_.screenChanges_ = nullptr;
+  canvas_.clip_ = slot.box & region;
+  paintHandler_();
+  canvas_.target_ = &screen_;
+  canvas_.screenChanges_ = &changed_;
+  canvas_.clip_ = SceneRect;
+}
