@@ -1,0 +1,43 @@
+#pragma once
+// Pixel-level looks at the scene's screen picture.
+
+#include <QImage>
+#include <QRegion>
+
+#include "pixelcanvas.h"
+#include "scenesurface.h"
+
+inline Colour ColourAt(const QImage& picture, int x, int y) { return FromQRgb(picture.pixel(x, y)); }
+
+inline int CountColour(const QImage& picture, Colour colour) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) count += ColourAt(picture, x, y) == colour;
+  return count;
+}
+
+// The pixels in which two pictures of the same size differ.
+inline QRegion DifferingPixels(const QImage& a, const QImage& b) {
+  QRegion region;
+  for (int y = 0; y < a.height(); ++y) {
+    int x = 0;
+    while (x < a.width()) {
+      if (a.pixel(x, y) == b.pixel(x, y)) {
+        ++x;
+        continue;
+      }
+      const int begin = x;
+      while (x < a.width() && a.pixel(x, y) != b.pixel(x, y)) ++x;
+      region += QRect(begin, y, x - begin, 1);
+    }
+  }
+  return region;
+}
+
+// Direct drawing over every pixel of the scene, in a colour that no retained content has.
+inline constexpr Colour Transient = 0x123456;
+
+inline void CoverWithTransient(SceneSurface& surface) {
+  for (int y = 0; y < SceneSurface::Height; ++y)
+    for (int x = 0; x < SceneSurface::Width; ++x) surface.Canvas().SetPixel(x, y, Transient);
+}
