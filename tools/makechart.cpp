@@ -1,0 +1,147 @@
+// Draws the empty velocity chart, assets/chart.bmp: white with a 0xFEFEFE border, the two black axes
+// with open arrowheads and the two German labels, sharp black on white.
+//   makechart assets/chart.bmp
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int Width = 488, Height = 408;
+constexpr QRgb White = 0xFFFFFFFF, Black = 0xFF000000, Border = 0xFFFEFEFE;
+
+// A Debian font file rather than a family name, so that fontconfig's choice on the generating
+// machine cannot change the picture.
+constexpr char FontFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int FontPixels = 12;
+
+const QString VelocityLabel = QStringLiteral("Geschwindigkeit des Sterns in Richtung des Beobachters");
+const QString TimeLabel = QStringLiteral("Zeit");
+constexpr QRect VelocityLabelArea(QPoint(7, 9), QPoint(20, 381));
+constexpr QRect TimeLabelArea(QPoint(430, 209), QPoint(452, 219));
+
+void Fill(QImage& picture, const QRect& area, QRgb colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) picture.setPixel(x, y, colour);
+}
+
+// Bresenham, both ends included.
+void Line(QImage& picture, QPoint from, QPoint to) {
+  const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+  const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+  int error = dx + dy;
+  for (QPoint p = from;;) {
+    picture.setPixel(p, Black);
+    if (p == to) break;
+    if (2 * error >= dy) error += dy, p.rx() += sx;
+    if (2 * error <= dx) error += dx, p.ry() += sy;
+  }
+}
+
+void DrawAxes(QImage& picture) {
+  // Velocity axis, columns 27–28, tip at the top.
+  Fill(picture, QRect(QPoint(27, 8), QPoint(28, 395)), Black);
+  Line(picture, {27, 8}, {22, 21});
+  Line(picture, {28, 8}, {23, 21});
+  Line(picture, {28, 8}, {32, 22});
+  Line(picture, {27, 8}, {31, 22});
+  // Time axis, rows 202–203, tip at the right.
+  Fill(picture, QRect(QPoint(10, 202), QPoint(474, 203)), Black);
+  Line(picture, {474, 202}, {454, 198});
+  Line(picture, {474, 203}, {454, 199});
+  Line(picture, {474, 203}, {454, 207});
+  Line(picture, {474, 202}, {454, 206});
+}
+
+QRect InkBounds(const QImage& picture) {
+  QRect bounds;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != White) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// One line of text on its own white strip, the line box from the ascent to the descent. Only
+// black and white come out: no anti-aliasing, glyphs fully hinted to the pixel grid.
+QImage RenderLine(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  QImage strip(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent(),
+               QImage::Format_RGB32);
+  strip.fill(White);
+  QPainter painter(&strip);
+  painter.setFont(font);
+  painter.setPen(QColor(Qt::black));
+  painter.drawText(0, metrics.ascent(), text);
+  return strip;
+}
+
+// Copies the black pixels of `label` with its top left corner at `at`; returns where the ink went.
+QRect Stamp(QImage& picture, const QImage& label, QPoint at) {
+  for (int y = 0; y < label.height(); ++y)
+    for (int x = 0; x < label.width(); ++x)
+      if (label.pixel(x, y) == Black) picture.setPixel(at + QPoint(x, y), Black);
+  return InkBounds(label).translated(at);
+}
+
+bool DrawLabels(QImage& picture) {
+  const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(FontFile));
+  if (id < 0) {
+    std::fprintf(stderr, "makechart: cannot load %s (package fonts-dejavu-core)\n", FontFile);
+    return false;
+  }
+  QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
+  font.setPixelSize(FontPixels);
+  font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  const QFontMetrics metrics(font);
+
+  // Read from bottom to top, ascenders to the left. The time axis crosses the label, so the
+  // middle of the gap between "Sterns" and "in" is put on the axis (the boundary of rows 202/203).
+  const QImage upright = RenderLine(font, VelocityLabel).transformed(QTransform().rotate(-90));
+  const int gapMiddle = metrics.horizontalAdvance(VelocityLabel.left(VelocityLabel.indexOf(" in ")))
+                        + metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+  const QRect velocityInk =
+      Stamp(picture, upright, {VelocityLabelArea.left(), 203 - upright.height() + gapMiddle});
+
+  // Line box from row 209, ink from column 430.
+  const QImage time = RenderLine(font, TimeLabel);
+  const QRect timeInk = Stamp(picture, time, {TimeLabelArea.left() - InkBounds(time).left(),
+                                               TimeLabelArea.top()});
+
+  if (!VelocityLabelArea.contains(velocityInk) || !TimeLabelArea.contains(timeInk)) {
+    std::fprintf(stderr, "makechart: a label does not fit its place with this font\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: makechart OUTPUT.bmp\n");
+    return 2;
+  }
+  // No screen is needed, and none may be there.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+
+  QImage chart(Width, Height, QImage::Format_RGB32);
+  chart.fill(Border);
+  Fill(chart, QRect(1, 1, Width - 2, Height - 2), White);
+  DrawAxes(chart);
+  if (!DrawLabels(chart)) return 1;
+
+  // Qt writes pictures without alpha as 24 bits per pixel.
+  if (!chart.save(QString::fromLocal8Bit(argv[1]), "BMP")) {
+    std::fprintf(stderr, "makechart: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
