@@ -34,10 +34,10 @@ class PixelCanvas {
 
   QImage& Picture() { return picture_; }
 
- private:
   bool Contains(int x, int y) const {
     return x >= 0 && y >= 0 && x < picture_.width() && y < picture_.height();
   }
 
+ private:
   QImage& picture_;
 };

@@ -1,0 +1,145 @@
+#include "chart.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <algorithm>
+#include <cmath>
+
+#include "orbit.h"
+
+// The named values of the line are doubles; each formula is evaluated with a 64-bit mantissa and
+// rounded once when it is stored.
+using Extended = long double;
+
+namespace {
+
+// x − trunc(x) is exact in double arithmetic.
+double Frac(double v) { return v - std::trunc(v); }
+
+double Weight(double fraction, double gap) { return static_cast<double>(Extended{fraction} * gap); }
+
+// Ties to even. Positions too far out for an int (or NaN) lie outside every picture, and -1
+// stands for them.
+int NearestPixel(double v) {
+  const double rounded = std::nearbyint(v);
+  return std::fabs(rounded) < 1e9 ? static_cast<int>(rounded) : -1;
+}
+
+Colour BlendChannels(Colour old, Colour pen, double c) {
+  const Extended keep = 1 - Extended{c};
+  Colour blended = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const Extended mixed = keep * ((old >> shift) & 0xFF) + Extended{c} * ((pen >> shift) & 0xFF);
+    blended |= static_cast<Colour>(std::llrint(mixed) & 0xFF) << shift;
+  }
+  return blended;
+}
+
+}  // namespace
+
+QImage LoadChartPicture() {
+  return QImage(QStringLiteral(":/assets/chart.bmp")).convertToFormat(QImage::Format_RGB32);
+}
+
+void SaveChartBackground(SimulationState& state, const QImage& chart) {
+  RgbBitmap& background = state.ChartBackground;
+  background.width = ChartWidth;
+  background.height = ChartControlHeight;
+  background.pixels.assign(static_cast<std::size_t>(ChartWidth) * ChartControlHeight, 0);
+  const int width = std::min(chart.width(), background.width);
+  const int height = std::min(chart.height(), background.height);
+  for (int y = 0; y < height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(chart.constScanLine(y));
+    for (int x = 0; x < width; ++x)
+      background.pixels[static_cast<std::size_t>(y) * background.width + x] = FromQRgb(line[x]);
+  }
+}
+
+void RestoreChart(const SimulationState& state, QImage& chart) {
+  const RgbBitmap& background = state.ChartBackground;
+  const int width = std::min(chart.width(), background.width);
+  const int height = std::min(chart.height(), background.height);
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(chart.scanLine(y));
+    for (int x = 0; x < width; ++x)
+      line[x] = ToQRgb(background.pixels[static_cast<std::size_t>(y) * background.width + x]);
+  }
+}
+
+QRect PlotVelocitySegment(const SimulationState& state, QImage& chart) {
+  const ChartPoint next = ChartPointOf(state, state.ChartTime, state.RadialVelocity);
+  PixelCanvas canvas(chart);
+  return DrawSmoothLine(canvas, state.ChartPenColor, state.ChartPrevX, state.ChartPrevY,
+                        next.column, next.row);
+}
+
+QRect DrawSmoothLine(PixelCanvas& canvas, Colour pen, double x0, double y0, double x1, double y1) {
+  double dx = static_cast<double>(Extended{x1} - x0);
+  double dy = static_cast<double>(Extended{y1} - y0);
+  SmoothLine line{canvas, pen, std::fabs(dx) < std::fabs(dy)};
+  if (line.steep) {
+    SwapReals(x0, y0);
+    SwapReals(x1, y1);
+    SwapReals(dx, dy);
+  }
+  // Swapping the ends would flip the sign of dx and dy alike; the gradient stays.
+  if (x1 < x0) {
+    SwapReals(x0, x1);
+    SwapReals(y0, y1);
+  }
+  if (dx == 0) dx = 0.00001;  // both ends coincide: gradient 0, one pixel
+  const double gradient = static_cast<double>(Extended{dy} / dx);
+
+  double xend = std::nearbyint(x0);
+  double yend = static_cast<double>(y0 + gradient * (Extended{xend} - x0));
+  double xgap = InvFrac(static_cast<double>(Extended{x0} + 0.5));
+  const double xpxl1 = xend;
+  const double ypxl1 = std::floor(yend);
+  PlotBlendedPixel(line, xpxl1, ypxl1, Weight(InvFrac(yend), xgap));
+  PlotBlendedPixel(line, xpxl1, ypxl1 + 1, Weight(Frac(yend), xgap));
+  double intery = static_cast<double>(Extended{yend} + gradient);
+
+  xend = std::nearbyint(x1);
+  yend = static_cast<double>(y1 + gradient * (Extended{xend} - x1));
+  xgap = Frac(static_cast<double>(Extended{x1} + 0.5));
+  const double xpxl2 = xend;
+  const double ypxl2 = std::floor(yend);
+  PlotBlendedPixel(line, xpxl2, ypxl2, Weight(InvFrac(yend), xgap));
+  PlotBlendedPixel(line, xpxl2, ypxl2 + 1, Weight(Frac(yend), xgap));
+
+  // The intercept is carried forward, not recomputed from x, so its rounding accumulates.
+  for (double x = xpxl1 + 1; x < xpxl2; x += 1) {
+    const double row = std::floor(intery);
+    PlotBlendedPixel(line, x, row, InvFrac(intery));
+    PlotBlendedPixel(line, x, row + 1, Frac(intery));
+    intery = static_cast<double>(Extended{intery} + gradient);
+  }
+  return line.written;
+}
+
+void PlotBlendedPixel(SmoothLine& line, double x, double y, double c) {
+  const int column = NearestPixel(line.steep ? y : x);
+  const int row = NearestPixel(line.steep ? x : y);
+  // Outside, the read would give white and the write would do nothing: nothing to compute.
+  if (!line.canvas.Contains(column, row)) return;
+  line.canvas.SetPixel(column, row, BlendChannels(line.canvas.Pixel(column, row), line.pen, c));
+  line.written |= QRect(column, row, 1, 1);
+}
+
+double InvFrac(double v) { return static_cast<double>(1 - Extended{Frac(v)}); }
+
+void SwapReals(double& a, double& b) { std::swap(a, b); }
+
+void CopyChartToClipboard(const QImage& chart) {
+  auto* data = new QMimeData;
+  // A deep copy: were the pixels shared with the clipboard, the next segment would have to copy
+  // the whole chart before it could draw.
+  data->setImageData(chart.copy());
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setMimeData(data);  // the clipboard owns `data` from here on
+  // Asking for the data asks the system who holds the clipboard now. On X11 a claim older than
+  // another program's is ignored by the server, while ownsClipboard() still says yes.
+  if (clipboard->mimeData() != data)
+    throw ClipboardError("Zwischenablage kann nicht geöffnet werden");
+}
