@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Builds the Debian package and tries it the way a user would: on a clean Debian 12 root made with debootstrap,
+# `apt-get install ./binaerpulsar_*.deb`, then the menu entry's Exec= command under Xvfb and a screenshot.
+#
+#   tools/check-deb.sh [work folder]        (as root; needs debootstrap, dpkg-dev and a reachable Debian mirror)
+#
+# The work folder (default: binaerpulsar-check-deb in the temporary folder) keeps the pristine root from
+# debootstrap, so that later runs copy it instead of downloading it again; delete the folder to start afresh.
+# Each run installs into a new copy, root/, which stays there for a look afterwards. The screenshot is
+# screenshot.png in the work folder. BUILD_DIR (default build-packaging) and DEBIAN_MIRROR can be set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BUILD_DIR:-build-packaging}
+work=$(realpath -m "${1:-${TMPDIR:-/tmp}/binaerpulsar-check-deb}")
+mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+app_id=org.binaerpulsar.Binaerpulsar
+pristine=$work/bookworm
+root=$work/root
+
+fail() {
+  echo "check-deb.sh: $*" >&2
+  exit 1
+}
+
+[ "$(id -u)" -eq 0 ] || fail "needs root for debootstrap, mount and chroot"
+for tool in debootstrap dpkg-shlibdeps cmake cpack ninja; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages debootstrap, dpkg-dev, cmake, ninja-build)"
+done
+
+echo "== Building the package in $build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target binaerpulsar
+rm -f "$build"/binaerpulsar_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+debs=("$build"/binaerpulsar_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || fail "cpack made no binaerpulsar_*.deb"
+echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
+echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+
+mkdir -p "$work"
+if [ ! -d "$pristine" ]; then
+  echo "== debootstrap bookworm (once; kept in $pristine)"
+  rm -rf "$pristine.partial"
+  debootstrap bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" \
+    || fail "debootstrap failed, see $work/debootstrap.log"
+  mv "$pristine.partial" "$pristine"
+fi
+
+# A left-over mount would let rm reach into the host's /dev or /proc.
+grep -q " $root/" /proc/mounts && fail "something is still mounted under $root"
+rm -rf "$root"
+cp -a "$pristine" "$root"
+
+mounted=()
+unmount_all() {
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount "${mounted[i]}" || umount -l "${mounted[i]}"
+  done
+}
+trap unmount_all EXIT
+mount_in_root() {
+  mount "$@"
+  mounted+=("${*: -1}")
+}
+mount_in_root -t proc proc "$root/proc"
+mount_in_root -t sysfs sysfs "$root/sys"
+mount_in_root --bind /dev "$root/dev"
+mount_in_root --bind /dev/pts "$root/dev/pts"
+mount_in_root -t tmpfs shm "$root/dev/shm"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp "$deb" "$root/root/"
+
+in_root() {
+  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+echo "== apt-get install ./$(basename "$deb") in the clean root"
+in_root apt-get update -qq
+in_root sh -c 'cd /root && apt-get install -y -q ./binaerpulsar_*.deb'
+in_root dpkg-query -W -f="\${Package} \${Version} \${Status}\n" binaerpulsar
+
+echo "== Starting the menu entry under Xvfb"
+in_root apt-get install -y -qq --no-install-recommends xvfb openbox imagemagick x11-utils >/dev/null
+in_root bash -s "$app_id" <<'IN_ROOT'
+set -euo pipefail
+entry=/usr/share/applications/$1.desktop
+# The entry's command without field codes such as %f; the program takes no arguments anyway.
+command=$(sed -n 's/^Exec=//p' "$entry" | head -n 1 | sed 's/ *%[a-zA-Z]//g')
+echo "Exec=$command"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
+xvfb=$!
+trap 'kill ${program:-} ${window_manager:-} $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+[ -s /tmp/display ] || { cat /tmp/xvfb.log; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat /tmp/display)
+
+# As on a desktop, a window manager maximises the window and gives it the focus, which the program's
+# first drawing waits for.
+openbox >/tmp/openbox.log 2>&1 &
+window_manager=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
+  sleep 0.1
+done
+
+$command >/tmp/program.log 2>&1 &
+program=$!
+shown=
+for _ in $(seq 100); do
+  kill -0 $program 2>/dev/null || break
+  if xwininfo -root -tree 2>/dev/null | grep 'PSR 1913+16' >/dev/null; then shown=yes; break; fi
+  sleep 0.2
+done
+if [ -z "$shown" ]; then
+  cat /tmp/program.log
+  echo "no window with the title of the program appeared" >&2
+  exit 1
+fi
+sleep 3  # lets the window finish its first paint
+kill -0 $program || { cat /tmp/program.log; echo "the program ended by itself" >&2; exit 1; }
+xwininfo -root -tree | grep 'PSR 1913+16'
+import -window root /root/screenshot.png
+echo "program output:"
+cat /tmp/program.log
+IN_ROOT
+
+cp "$root/root/screenshot.png" "$work/screenshot.png"
+echo "== Done: the package installs and its menu entry starts the program; screenshot: $work/screenshot.png"
