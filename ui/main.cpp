@@ -1,9 +1,12 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+
 #include <cstdio>
 #include <cstdlib>
 
-// Without a display the platform plugin would abort with a page of messages and a core dump.
+#include "tform1.h"
+
+// Without a display Qt's platform plugin would abort with a page of messages and a core dump.
 static bool HasDisplay() {
   return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
@@ -14,8 +17,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Binär-Pulsar PSR 1913+16"));
-  window.showMaximized();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
+  TForm1 form;
+  form.showMaximized();
   return application.exec();
 }

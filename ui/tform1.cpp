@@ -1,0 +1,517 @@
+#include "tform1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <exception>
+
+#include "chart.h"
+#include "orbit.h"
+#include "pictureview.h"
+#include "readouts.h"
+
+namespace {
+
+const QColor WindowColour(0x5D, 0x5D, 0x5D);
+const QColor PanelColour(0x41, 0x41, 0x41);
+const QColor FrameOutlineColour(0xC0, 0xC0, 0xC0);
+
+// The controls' face where the machine has it, else the closest sans-serif faces of the same widths.
+QFont ControlFont(int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+void SetBackground(QWidget* widget, QColor colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QFrame* MakePanel(QWidget* parent, QRect geometry, QColor colour) {
+  auto* panel = new QFrame(parent);
+  panel->setGeometry(geometry);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  SetBackground(panel, colour);
+  return panel;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry, const QFont& font) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(geometry);
+  button->setFont(font);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QPoint place, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(palette);
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QFont& font, bool readOnly) {
+  auto* edit = new QLineEdit(parent);
+  edit->setGeometry(geometry);
+  edit->setFont(font);
+  edit->setReadOnly(readOnly);
+  edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #000000; background: #FFFFFF; "
+                                     "color: #000000; padding: 0 1px; }"));
+  return edit;
+}
+
+QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maximum, int position) {
+  auto* bar = new QScrollBar(Qt::Horizontal, parent);
+  bar->setGeometry(geometry);
+  bar->setRange(minimum, maximum);
+  bar->setValue(position);
+  bar->setSingleStep(1);
+  bar->setPageStep(1);
+  bar->setFocusPolicy(Qt::StrongFocus);
+  return bar;
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, const QString& caption, QRect geometry, const QFont& font) {
+  auto* radio = new QRadioButton(caption, parent);
+  radio->setGeometry(geometry);
+  radio->setFont(font);
+  QPalette palette = radio->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  radio->setPalette(palette);
+  return radio;
+}
+
+QTimer* MakeTimer(QObject* parent, int milliseconds) {
+  auto* timer = new QTimer(parent);
+  timer->setInterval(milliseconds);
+  timer->setTimerType(Qt::PreciseTimer);
+  return timer;
+}
+
+// Enabling a running timer changes nothing, its phase included.
+void EnableTimer(QTimer* timer) {
+  if (!timer->isActive()) timer->start();
+}
+
+QImage LoadPicture(const char* resource, QSize size) {
+  QImage picture(QString::fromLatin1(resource));
+  if (picture.isNull()) {
+    picture = QImage(size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+  }
+  return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TForm1::TForm1()
+    : chart_(LoadChartPicture()),
+      infoPage_(LoadPicture(":/assets/info.jpg", {799, 630})),
+      scene_{state_, surface_, [this] { return RadioButton1->isChecked(); },
+             [this] { return ScrollBar1->value(); }} {
+  CreateControls();
+  FormCreate(this);
+  BindHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+  setWindowTitle(QStringLiteral("Binär-Pulsar PSR 1913+16"));
+  setFont(ControlFont(11, false));
+  SetBackground(this, WindowColour);
+  setGeometry(81, 270, 1210, 1313);
+
+  // The controls need a client area of 1009 × 705; on a smaller screen the area scrolls.
+  auto* scroller = new QScrollArea(this);
+  scroller->setFrameShape(QFrame::NoFrame);
+  SetBackground(scroller->viewport(), WindowColour);
+  auto* client = new QWidget;
+  client->setFixedSize(1009 + 8, 705 + 8);
+  SetBackground(client, WindowColour);
+  scroller->setWidget(client);
+  setCentralWidget(scroller);
+
+  const QFont regular13 = ControlFont(13, false);
+  const QFont bold13 = ControlFont(13, true);
+
+  // Direct children of the window, in creation order: later ones lie above earlier ones.
+  Image1 = new PictureView(chart_, client);
+  Image1->setGeometry(520, 8, 488, 409);
+  Button5 = MakeButton(client, QStringLiteral("Löschen"), {928, 392, 75, 21}, ControlFont(11, false));
+
+  surface_.SetPicture(SceneItem::Image2, LoadPicture(":/assets/telescope.bmp", {326, 100}));
+  surface_.SetPicture(SceneItem::Image3, LoadPicture(":/assets/arrow_right.bmp", {120, 120}));
+  surface_.SetPicture(SceneItem::Image4, LoadPicture(":/assets/arrow_left.bmp", {120, 120}));
+  surface_.SetPaintHandler([this] { PaintBox1Paint(scene_); });
+  // A window that has just been created has never been painted.
+  surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
+  Panel1 = new PictureView(surface_.Screen(), client);
+  Panel1->setGeometry(8, 8, SceneSurface::Width, SceneSurface::Height);
+
+  Panel2 = MakePanel(client, {520, 424, 488, 265}, PanelColour);
+  Shape3 = new OutlineBox(FrameOutlineColour, Panel2);
+  Shape3->setGeometry(16, 136, 289, 57);
+  Label1 = MakeLabel(Panel2, QStringLiteral("Inklinationswinkel"), {24, 16}, bold13);
+  Label2 = MakeLabel(Panel2, QStringLiteral("( Grad )"), {152, 16}, regular13);
+  Label5 = MakeLabel(Panel2, QStringLiteral("Szene um 90° "), {24, 80}, bold13);
+  Label6 = MakeLabel(Panel2, QStringLiteral("Rahmen der Bahnebene"), {24, 156}, bold13);
+  Label7 = MakeLabel(Panel2, QStringLiteral("um die Hochache"), {24, 104}, bold13);
+  Shape4 = new OutlineBox(FrameOutlineColour, Panel2);
+  Shape4->setGeometry(16, 72, 289, 57);
+  Button1 = MakeButton(Panel2, QStringLiteral("Start"), {336, 20, 129, 25}, bold13);
+  Button3 = MakeButton(Panel2, QStringLiteral("Stop"), {336, 60, 129, 25}, bold13);
+  Button2 = MakeButton(Panel2, QStringLiteral("ENDE"), {336, 180, 129, 25}, bold13);
+  ScrollBar1 = MakeScrollBar(Panel2, {24, 40, 225, 12}, -90, 90, 45);
+  Edit1 = MakeEdit(Panel2, {264, 36, 41, 22}, bold13, false);
+  Button7 = MakeButton(Panel2, QStringLiteral("Weiter"), {336, 60, 129, 25}, bold13);
+  Button7->hide();
+  Button8 = MakeButton(Panel2, QStringLiteral("Info"), {336, 140, 129, 25}, bold13);
+  Button10 = MakeButton(Panel2, QStringLiteral("Drehen"), {160, 84, 113, 25}, bold13);
+  Button11 = MakeButton(Panel2, QStringLiteral("Zurückdrehen"), {168, 84, 113, 25}, bold13);
+  Button11->hide();
+  RadioButton1 = MakeRadioButton(Panel2, QStringLiteral("sichtbar"), {216, 144, 73, 17}, regular13);
+  RadioButton2 = MakeRadioButton(Panel2, QStringLiteral("unsichtbar"), {216, 168, 81, 17}, regular13);
+  RadioButton1->setChecked(true);
+  Button4 = MakeButton(Panel2, QStringLiteral("Clipboard"), {336, 100, 129, 25}, bold13);
+
+  Panel5 = MakePanel(client, {520, 637, 489, 68}, PanelColour);
+  Label8 = MakeLabel(Panel5, QStringLiteral("Lage der Ellipse ( Periastronwink.)"), {240, 8}, bold13);
+  Label9 = MakeLabel(Panel5, QStringLiteral("Exzentrizität der Ellipse"), {16, 8}, bold13);
+  ScrollBar3 = MakeScrollBar(Panel5, {16, 38, 161, 12}, 0, 70, 62);
+  ScrollBar4 = MakeScrollBar(Panel5, {240, 38, 185, 12}, -180, 180, -1);
+  Edit3 = MakeEdit(Panel5, {184, 31, 33, 22}, bold13, true);
+  Edit4 = MakeEdit(Panel5, {432, 31, 33, 22}, bold13, true);
+
+  Panel3 = MakePanel(client, {8, 8, 1001, 697}, PanelColour);
+  Image5 = new PictureView(infoPage_, Panel3);
+  Image5->setGeometry(96, 8, 799, 630);
+  Label10 = MakeLabel(Panel3, QStringLiteral("Binär-Pulsar · 2026"), {840, 664}, regular13);
+  Button9 = MakeButton(Panel3, QStringLiteral("Zurück"), {416, 648, 153, 25}, bold13);
+  Panel3->hide();
+
+  Timer2 = MakeTimer(this, 50);
+  Timer3 = MakeTimer(this, 50);
+  Timer4 = MakeTimer(this, 10);
+
+  // Keyboard order: the control panel, the information page, the orbit-shape panel, "Löschen".
+  QWidget* const tabOrder[] = {Button1,  Button3,      Button2,      ScrollBar1, Edit1,
+                               Button7,  Button8,      Button10,     Button11,   RadioButton1,
+                               RadioButton2, Button4,  Button9,      ScrollBar3, ScrollBar4,
+                               Edit3,    Edit4,        Button5};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  Button1->setFocus();
+}
+
+void TForm1::BindHandlers() {
+  const auto onClick = [this](QPushButton* button, Handler handler) {
+    connect(button, &QPushButton::clicked, this, [this, button, handler] { Dispatch(handler, button); });
+  };
+  onClick(Button1, &TForm1::Button1Click);
+  onClick(Button3, &TForm1::Button3Click);
+  onClick(Button7, &TForm1::Button7Click);
+  onClick(Button2, &TForm1::Button2Click);
+  onClick(Button10, &TForm1::Button10Click);
+  onClick(Button11, &TForm1::Button11Click);
+  onClick(Button8, &TForm1::Button8Click);
+  onClick(Button9, &TForm1::Button9Click);
+  onClick(Button5, &TForm1::Button5Click);
+  onClick(Button4, &TForm1::Button4Click);
+
+  const auto onTimer = [this](QTimer* timer, Handler handler) {
+    connect(timer, &QTimer::timeout, this, [this, timer, handler] { Dispatch(handler, timer); });
+  };
+  onTimer(Timer2, &TForm1::Timer2Timer);
+  onTimer(Timer3, &TForm1::Timer3Timer);
+  onTimer(Timer4, &TForm1::Timer4Timer);
+
+  const auto onChange = [this](QScrollBar* bar, Handler handler) {
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar, handler] { Dispatch(handler, bar); });
+  };
+  onChange(ScrollBar1, &TForm1::ScrollBar1Change);
+  onChange(ScrollBar3, &TForm1::ScrollBar3Change);
+  onChange(ScrollBar4, &TForm1::ScrollBar4Change);
+
+  // A radio button's handler runs only when it becomes selected.
+  const auto onSelect = [this](QRadioButton* radio, Handler handler) {
+    connect(radio, &QRadioButton::toggled, this, [this, radio, handler](bool selected) {
+      if (selected) Dispatch(handler, radio);
+    });
+  };
+  onSelect(RadioButton1, &TForm1::RadioButton1Click);
+  onSelect(RadioButton2, &TForm1::RadioButton2Click);
+}
+
+void TForm1::Dispatch(Handler handler, QObject* sender) {
+  try {
+    (this->*handler)(sender);
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+  }
+  RepaintMarkedRegions();
+}
+
+void TForm1::ShowError(const char* message) {
+  QMessageBox::critical(this, windowTitle(), QString::fromUtf8(message));
+}
+
+void TForm1::RepaintMarkedRegions() {
+  surface_.RepaintMarkedRegions();
+  if (const QRect changed = surface_.TakeChangedRect(); !changed.isEmpty()) Panel1->update(changed);
+  if (!chartChanged_.isEmpty()) {
+    Image1->update(chartChanged_);
+    chartChanged_ = QRect();
+  }
+}
+
+void TForm1::ProcessMessages() {
+  RepaintMarkedRegions();
+  QApplication::processEvents();
+}
+
+bool TForm1::event(QEvent* event) {
+  // Only the first activation counts: switching to another program and back runs nothing.
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    Dispatch(&TForm1::FormActivate, this);
+  }
+  return QMainWindow::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    RefreshDecimalSeparator();
+    Edit3->setText(QString::fromStdString(EccentricityText(state_)));
+  }
+  QMainWindow::changeEvent(event);
+}
+
+// ---- start-up -------------------------------------------------------------------------------
+
+void TForm1::FormCreate(QObject*) {
+  InitSimulation(state_, ScrollBar3->value(), ScrollBar4->value());
+  Edit3->setText(QString::fromStdString(EccentricityText(state_)));
+  Edit4->setText(QString::fromStdString(PeriastronText(state_)));
+  // Double buffering needs nothing here: the scene and the window are always composed off-screen.
+  surface_.SetSize(SceneItem::Shape2, 16, 16);
+  surface_.SetSize(SceneItem::Shape1, 16, 16);
+  PlaceMarkers();
+  SaveChartBackground(state_, chart_);
+}
+
+void TForm1::FormActivate(QObject*) {
+  SetInclinationDegrees(state_, ScrollBar1->value());
+  Edit1->setText(QString::fromStdString(InclinationText(ScrollBar1->value())));
+  ResetMasses(state_);
+  ProcessMessages();
+  DrawOrbitTracks(scene_);
+}
+
+// ---- shared steps ---------------------------------------------------------------------------
+
+void TForm1::PlaceMarkers() {
+  PlacePulsar(scene_, static_cast<double>(state_.PulsarPos.x), static_cast<double>(state_.PulsarPos.y),
+              static_cast<double>(state_.PulsarPos.z));
+  PlaceCompanion(scene_, static_cast<double>(state_.CompanionPos.x),
+                 static_cast<double>(state_.CompanionPos.y), static_cast<double>(state_.PulsarPos.z));
+}
+
+void TForm1::SetViewToRestAngle() {
+  state_.ViewTurn = state_.SceneTurned ? static_cast<double>(HalfPi) : 0.0;
+}
+
+// ---- run control ----------------------------------------------------------------------------
+
+void TForm1::Button1Click(QObject*) {
+  ++state_.StartCount;
+  state_.ChartPenColor = state_.StartCount % 2 != 0 ? TraceBlack : TraceBlue;
+  SetViewToRestAngle();
+  surface_.Refresh();
+  if (RadioButton1->isChecked()) DrawPlaneFrame(scene_);
+  DrawOrbitTracks(scene_);
+  Button7->setVisible(false);
+  Button3->setVisible(true);
+  state_.ChartTime = 0;
+  state_.TrueAnomaly = static_cast<double>(Pi);
+  EnableTimer(Timer4);
+}
+
+void TForm1::Button3Click(QObject*) {
+  Timer4->stop();
+  DrawOrbitTracks(scene_);
+  Button3->setVisible(false);
+  Button7->setVisible(true);
+}
+
+void TForm1::Button7Click(QObject*) {
+  SetViewToRestAngle();
+  surface_.Refresh();
+  if (RadioButton1->isChecked()) DrawPlaneFrame(scene_);
+  EnableTimer(Timer4);
+  DrawOrbitTracks(scene_);
+  Button7->setVisible(false);
+  Button3->setVisible(true);
+}
+
+void TForm1::Button2Click(QObject*) {
+  Timer4->stop();
+  close();
+}
+
+void TForm1::Timer4Timer(QObject*) {
+  OrbitTick(state_);
+  PlaceMarkers();
+  chartChanged_ |= PlotVelocitySegment(state_, chart_);
+  StackMarkers(scene_);
+  ++ticksHandled_;
+}
+
+// ---- scene and parameter controls -----------------------------------------------------------
+
+void TForm1::ScrollBar1Change(QObject*) {
+  Edit1->setText(QString::fromStdString(InclinationText(ScrollBar1->value())));
+  SetInclinationDegrees(state_, ScrollBar1->value());
+  surface_.Refresh();
+  if (state_.SceneTurned) {
+    state_.ViewTurn = static_cast<double>(HalfPi);
+  } else {
+    state_.ViewTurn = 0;
+    if (RadioButton1->isChecked()) DrawPlaneFrame(scene_);
+  }
+}
+
+void TForm1::ScrollBar3Change(QObject*) {
+  RestoreChart(state_, chart_);
+  chartChanged_ = chart_.rect();
+  SetEccentricityPercent(state_, ScrollBar3->value());
+  SetPeriastronDegrees(state_, ScrollBar4->value());
+  Edit3->setText(QString::fromStdString(EccentricityText(state_)));
+  surface_.Refresh();
+  RecomputeBodies(state_);
+  PlaceMarkers();
+  DrawOrbitTracks(scene_);
+}
+
+void TForm1::ScrollBar4Change(QObject*) {
+  SetPeriastronDegrees(state_, ScrollBar4->value());
+  SetEccentricityPercent(state_, ScrollBar3->value());
+  Edit4->setText(QString::fromStdString(PeriastronText(state_)));
+  surface_.Refresh();
+  RecomputeBodies(state_);
+  PlaceMarkers();
+  DrawOrbitTracks(scene_);
+}
+
+void TForm1::RadioButton1Click(QObject*) {
+  surface_.Refresh();
+  DrawPlaneFrame(scene_);
+  AdvanceBodies(state_);
+  PlaceMarkers();
+  DrawOrbitTracks(scene_);
+}
+
+void TForm1::RadioButton2Click(QObject*) {
+  surface_.Refresh();
+  AdvanceBodies(state_);
+  PlaceMarkers();
+  DrawOrbitTracks(scene_);
+}
+
+void TForm1::Button10Click(QObject*) {
+  state_.ViewTurn = 0;
+  state_.SceneTurned = true;
+  surface_.SetVisible(SceneItem::Image3, true);
+  surface_.SetVisible(SceneItem::Image4, false);
+  Button10->setVisible(false);
+  Button11->setVisible(true);
+  Button11->setEnabled(false);
+  EnableTimer(Timer2);
+}
+
+// One frame of either turn animation, at the present ViewTurn.
+void TForm1::DrawTurnFrame() {
+  SetInclinationDegrees(state_, ScrollBar1->value());
+  surface_.Refresh();
+  if (RadioButton1->isChecked()) DrawPlaneFrame(scene_);
+  PlaceMarkers();
+  DrawOrbitTracks(scene_);
+  StackMarkers(scene_);
+}
+
+void TForm1::Timer2Timer(QObject*) {
+  DrawTurnFrame();
+  state_.ViewTurn = static_cast<double>(state_.ViewTurn + PiOver100);
+  if (state_.ViewTurn > HalfPi) {
+    surface_.SetVisible(SceneItem::Image3, false);
+    surface_.SetVisible(SceneItem::Image4, false);
+    Timer2->stop();
+    ProcessMessages();
+    Button11->setEnabled(true);
+    surface_.Refresh();
+    DrawOrbitTracks(scene_);
+  }
+}
+
+void TForm1::Button11Click(QObject*) {
+  state_.ViewTurn = static_cast<double>(HalfPi);
+  state_.SceneTurned = false;
+  surface_.SetVisible(SceneItem::Image4, true);
+  surface_.SetVisible(SceneItem::Image3, false);
+  Button11->setVisible(false);
+  Button10->setVisible(true);
+  Button10->setEnabled(false);
+  EnableTimer(Timer3);
+}
+
+void TForm1::Timer3Timer(QObject*) {
+  DrawTurnFrame();
+  state_.ViewTurn = static_cast<double>(state_.ViewTurn - PiOver100);
+  // Compared with the extended π/100: −π/100 rounded to a double already counts as below it.
+  if (state_.ViewTurn < -PiOver100) {
+    surface_.SetVisible(SceneItem::Image3, false);
+    surface_.SetVisible(SceneItem::Image4, false);
+    Timer3->stop();
+    Button10->setEnabled(true);
+  }
+}
+
+void TForm1::Button8Click(QObject*) {
+  Panel3->setVisible(true);
+}
+
+void TForm1::Button9Click(QObject*) {
+  Panel3->setVisible(false);
+  // The uncovered scene is repainted from its retained content only: its tracks are gone.
+  surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
+  ProcessMessages();
+  PlaceMarkers();
+  DrawOrbitTracks(scene_);
+}
+
+void TForm1::Button5Click(QObject*) {
+  RestoreChart(state_, chart_);
+  chartChanged_ = chart_.rect();
+}
+
+void TForm1::Button4Click(QObject*) { CopyChartToClipboard(chart_); }
