@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runstatistics.h"
 #include "tform1.h"
 
 // Without a display Qt's platform plugin would abort with a page of messages and a core dump.
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
   TForm1 form;
+  if (RunStatistics::Wanted()) new RunStatistics(form);
   form.showMaximized();
   return application.exec();
 }

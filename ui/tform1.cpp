@@ -109,6 +109,12 @@ QTimer* MakeTimer(QObject* parent, int milliseconds) {
   return timer;
 }
 
+// A readout too narrow for its text shows its beginning, not its end.
+void ShowReadout(QLineEdit* readout, const std::string& text) {
+  readout->setText(QString::fromStdString(text));
+  readout->setCursorPosition(0);
+}
+
 // Enabling a running timer changes nothing, its phase included.
 void EnableTimer(QTimer* timer) {
   if (!timer->isActive()) timer->start();
@@ -302,7 +308,7 @@ bool TForm1::event(QEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     RefreshDecimalSeparator();
-    Edit3->setText(QString::fromStdString(EccentricityText(state_)));
+    ShowReadout(Edit3, EccentricityText(state_));
   }
   QMainWindow::changeEvent(event);
 }
@@ -311,8 +317,8 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormCreate(QObject*) {
   InitSimulation(state_, ScrollBar3->value(), ScrollBar4->value());
-  Edit3->setText(QString::fromStdString(EccentricityText(state_)));
-  Edit4->setText(QString::fromStdString(PeriastronText(state_)));
+  ShowReadout(Edit3, EccentricityText(state_));
+  ShowReadout(Edit4, PeriastronText(state_));
   // Double buffering needs nothing here: the scene and the window are always composed off-screen.
   surface_.SetSize(SceneItem::Shape2, 16, 16);
   surface_.SetSize(SceneItem::Shape1, 16, 16);
@@ -322,7 +328,7 @@ void TForm1::FormCreate(QObject*) {
 
 void TForm1::FormActivate(QObject*) {
   SetInclinationDegrees(state_, ScrollBar1->value());
-  Edit1->setText(QString::fromStdString(InclinationText(ScrollBar1->value())));
+  ShowReadout(Edit1, InclinationText(ScrollBar1->value()));
   ResetMasses(state_);
   ProcessMessages();
   DrawOrbitTracks(scene_);
@@ -384,13 +390,12 @@ void TForm1::Timer4Timer(QObject*) {
   PlaceMarkers();
   chartChanged_ |= PlotVelocitySegment(state_, chart_);
   StackMarkers(scene_);
-  ++ticksHandled_;
 }
 
 // ---- scene and parameter controls -----------------------------------------------------------
 
 void TForm1::ScrollBar1Change(QObject*) {
-  Edit1->setText(QString::fromStdString(InclinationText(ScrollBar1->value())));
+  ShowReadout(Edit1, InclinationText(ScrollBar1->value()));
   SetInclinationDegrees(state_, ScrollBar1->value());
   surface_.Refresh();
   if (state_.SceneTurned) {
@@ -406,7 +411,7 @@ void TForm1::ScrollBar3Change(QObject*) {
   chartChanged_ = chart_.rect();
   SetEccentricityPercent(state_, ScrollBar3->value());
   SetPeriastronDegrees(state_, ScrollBar4->value());
-  Edit3->setText(QString::fromStdString(EccentricityText(state_)));
+  ShowReadout(Edit3, EccentricityText(state_));
   surface_.Refresh();
   RecomputeBodies(state_);
   PlaceMarkers();
@@ -416,7 +421,7 @@ void TForm1::ScrollBar3Change(QObject*) {
 void TForm1::ScrollBar4Change(QObject*) {
   SetPeriastronDegrees(state_, ScrollBar4->value());
   SetEccentricityPercent(state_, ScrollBar3->value());
-  Edit4->setText(QString::fromStdString(PeriastronText(state_)));
+  ShowReadout(Edit4, PeriastronText(state_));
   surface_.Refresh();
   RecomputeBodies(state_);
   PlaceMarkers();

@@ -69,7 +69,6 @@ class TForm1 : public QMainWindow {
   SimulationState& State() { return state_; }
   SceneSurface& Surface() { return surface_; }
   const QImage& Chart() const { return chart_; }
-  long TicksHandled() const { return ticksHandled_; }
 
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);
@@ -120,5 +119,4 @@ class TForm1 : public QMainWindow {
   QImage infoPage_;
   Scene scene_;
   bool activated_ = false;
-  long ticksHandled_ = 0;
 };

@@ -1,0 +1,35 @@
+#include "runstatistics.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "pictureview.h"
+#include "tform1.h"
+
+RunStatistics::RunStatistics(TForm1& form) : QObject(&form) {
+  clock_.start();
+  connect(form.Timer4, &QTimer::timeout, this, [this] {
+    lastTickNs_ = clock_.nsecsElapsed();
+    if (ticks_++ == 0) firstTickNs_ = lastTickNs_;
+  });
+  form.Panel1->installEventFilter(this);
+}
+
+RunStatistics::~RunStatistics() {
+  const double seconds = (lastTickNs_ - firstTickNs_) / 1e9;
+  std::fprintf(stderr, "ticks %ld\nticks-seconds %.3f\nticks-per-second %.2f\nfirst-paint-epoch-ms %lld\n",
+               ticks_, seconds, ticks_ > 1 ? (ticks_ - 1) / seconds : 0.0,
+               static_cast<long long>(firstPaintEpochMs_));
+}
+
+bool RunStatistics::Wanted() { return std::getenv("BINAERPULSAR_STATISTICS") != nullptr; }
+
+bool RunStatistics::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Paint && firstPaintEpochMs_ == 0)
+    firstPaintEpochMs_ = QDateTime::currentMSecsSinceEpoch();
+  return false;
+}
