@@ -1,0 +1,8 @@
+#pragma once
+// The information page: what the system PSR 1913+16 is, what is measured of it and what the
+// program computes, with the formulas of the model.
+
+#include <QImage>
+
+// 799 × 630, black text on white with the formulas in blue. Needs the picture fonts loaded.
+QImage DrawInfoPage();

@@ -1,0 +1,23 @@
+#include "pictures.h"
+
+#include "infopage.h"
+#include "picturefiles.h"
+#include "picturefonts.h"
+#include "programicon.h"
+#include "telescope.h"
+#include "turnarrow.h"
+
+std::vector<PictureFile> MakePictures() {
+  LoadPictureFonts();
+  std::vector<PictureFile> files;
+  files.push_back({QStringLiteral("telescope.bmp"), EncodeBmp24(DrawTelescope())});
+  files.push_back({QStringLiteral("arrow_right.bmp"), EncodeBmp24(DrawTurnArrow(TurnDirection::Right))});
+  files.push_back({QStringLiteral("arrow_left.bmp"), EncodeBmp24(DrawTurnArrow(TurnDirection::Left))});
+  files.push_back({QStringLiteral("info.jpg"), EncodeJpeg(DrawInfoPage(), 92)});
+  files.push_back({QStringLiteral("icon.ico"), EncodeIco4(DrawProgramIcon(32), ProgramIconPalette())});
+  for (int size : kProgramIconSizes) {
+    files.push_back({QStringLiteral("icons/%1x%1.png").arg(size), EncodePng(DrawProgramIcon(size))});
+  }
+  files.push_back({QStringLiteral("icons/scalable.svg"), ProgramIconSvg()});
+  return files;
+}
