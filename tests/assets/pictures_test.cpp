@@ -1,0 +1,316 @@
+// The window's drawn pictures as committed: their file formats read from the bytes, their content
+// where a slip of the generator would show, their copies in the Qt resources, and that the
+// generator still draws exactly these files.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cstdint>
+#include <map>
+#include <set>
+
+namespace {
+
+QByteArray Committed(const QString& name) {
+  QFile file(QStringLiteral(PULSAR_ASSETS_DIR "/") + name);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+QImage FromResource(const QString& name) { return QImage(QStringLiteral(":/assets/") + name); }
+
+std::uint32_t Little(const QByteArray& bytes, qsizetype at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<quint8>(bytes.at(at + i));
+  return value;
+}
+
+std::uint32_t Big16(const QByteArray& bytes, qsizetype at) {
+  return static_cast<quint8>(bytes.at(at)) << 8 | static_cast<quint8>(bytes.at(at + 1));
+}
+
+// Every picture the generator writes, as listed in the resources and the icon theme.
+const QStringList kGenerated = {
+    "telescope.bmp",     "arrow_right.bmp",   "arrow_left.bmp",    "info.jpg",        "icon.ico",
+    "icons/16x16.png",   "icons/24x24.png",   "icons/32x32.png",   "icons/48x48.png", "icons/64x64.png",
+    "icons/128x128.png", "icons/256x256.png", "icons/scalable.svg"};
+
+struct BitmapCase {
+  const char* name;
+  int width, height;
+};
+
+class Bitmap : public testing::TestWithParam<BitmapCase> {};
+
+TEST_P(Bitmap, IsAnUncompressedBottomUp24BitFileOfItsSize) {
+  const BitmapCase& expected = GetParam();
+  const QByteArray bmp = Committed(expected.name);
+  ASSERT_GE(bmp.size(), 54) << expected.name;
+  EXPECT_EQ(bmp.left(2), "BM");
+  EXPECT_EQ(Little(bmp, 2, 4), static_cast<std::uint32_t>(bmp.size()));
+  EXPECT_EQ(Little(bmp, 14, 4), 40u) << "BITMAPINFOHEADER";
+  EXPECT_EQ(Little(bmp, 18, 4), static_cast<std::uint32_t>(expected.width));
+  EXPECT_EQ(Little(bmp, 22, 4), static_cast<std::uint32_t>(expected.height)) << "positive: bottom-up";
+  EXPECT_EQ(Little(bmp, 26, 2), 1u);
+  EXPECT_EQ(Little(bmp, 28, 2), 24u) << "bits per pixel";
+  EXPECT_EQ(Little(bmp, 30, 4), 0u) << "BI_RGB";
+  const std::uint32_t rowBytes = (expected.width * 3 + 3) / 4 * 4;
+  EXPECT_EQ(Little(bmp, 10, 4) + rowBytes * expected.height, static_cast<std::uint32_t>(bmp.size()));
+
+  const QImage picture = FromResource(expected.name);
+  ASSERT_FALSE(picture.isNull()) << expected.name;
+  EXPECT_EQ(picture.size(), QSize(expected.width, expected.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Bitmap,
+                         testing::Values(BitmapCase{"telescope.bmp", 326, 100},
+                                         BitmapCase{"arrow_right.bmp", 120, 120},
+                                         BitmapCase{"arrow_left.bmp", 120, 120}),
+                         [](const auto& info) {
+                           return QString(info.param.name).section('.', 0, 0).toStdString();
+                         });
+
+bool IsGrey(QRgb pixel) { return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel); }
+
+// Grey on black, the given grey the lightest and the most frequent of the non-black levels.
+void ExpectGreyOnBlack(const QImage& picture, int grey) {
+  std::map<int, int> levels;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      ASSERT_TRUE(IsGrey(pixel)) << "colour at " << x << "," << y;
+      ++levels[qRed(pixel)];
+    }
+  }
+  EXPECT_EQ(levels.rbegin()->first, grey) << "lightest level";
+  int mostFrequent = -1, mostCount = 0;
+  for (const auto& [level, count] : levels) {
+    if (level != 0 && count > mostCount) {
+      mostFrequent = level;
+      mostCount = count;
+    }
+  }
+  EXPECT_EQ(mostFrequent, grey);
+  EXPECT_GT(levels.size(), 20u) << "edges smoothed with intermediate greys";
+  EXPECT_GT(levels[0], picture.width() * picture.height() / 2) << "mostly black";
+}
+
+TEST(Telescope, IsALightGreySmoothedSilhouetteWithinTheColumnsTheSceneShows) {
+  const QImage telescope = FromResource("telescope.bmp");
+  ASSERT_EQ(telescope.size(), QSize(326, 100));
+  ExpectGreyOnBlack(telescope, 0xA8);
+  for (int y = 0; y < telescope.height(); ++y) {
+    for (int x = 321; x < telescope.width(); ++x) {
+      EXPECT_EQ(telescope.pixel(x, y), qRgb(0, 0, 0)) << "cut off in the scene: " << x << "," << y;
+    }
+  }
+  // Drawn about the picture column under the scene's centre (169), not about the picture's middle.
+  for (int y = 0; y < telescope.height(); ++y) {
+    for (int offset = 0; 169 + offset < telescope.width(); ++offset) {
+      ASSERT_EQ(qRed(telescope.pixel(169 - offset, y)), qRed(telescope.pixel(169 + offset, y)))
+          << "column " << 169 - offset << " against " << 169 + offset << ", row " << y;
+    }
+  }
+}
+
+// Non-black pixels left and right of the axis columns 59 and 60.
+std::pair<int, int> InkBesideTheAxis(const QImage& arrow) {
+  int left = 0, right = 0;
+  for (int y = 0; y < arrow.height(); ++y) {
+    for (int x = 0; x < arrow.width(); ++x) {
+      if (qRed(arrow.pixel(x, y)) == 0 || x == 59 || x == 60) continue;
+      (x < 59 ? left : right) += 1;
+    }
+  }
+  return {left, right};
+}
+
+TEST(TurnArrows, AreGreyOnBlackMirrorImagesWithTheHeadAtTheirEnd) {
+  const QImage right = FromResource("arrow_right.bmp");
+  const QImage left = FromResource("arrow_left.bmp");
+  ASSERT_EQ(right.size(), QSize(120, 120));
+  ASSERT_EQ(left.size(), QSize(120, 120));
+  ExpectGreyOnBlack(right, 0xBF);
+  EXPECT_EQ(left.convertToFormat(QImage::Format_RGB32),
+            right.mirrored(true, false).convertToFormat(QImage::Format_RGB32));
+
+  const auto [inkLeft, inkRight] = InkBesideTheAxis(right);
+  EXPECT_GT(inkRight, inkLeft + 50) << "the head of the right-turning arrow is on the right";
+
+  // The dashed axis: the top rows have only the two middle columns, in dashes and gaps.
+  int dashRows = 0, gapRows = 0;
+  for (int y = 4; y < 40; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      if (x != 59 && x != 60) {
+        ASSERT_EQ(qRed(right.pixel(x, y)), 0) << x << "," << y;
+      }
+    }
+    (qRed(right.pixel(59, y)) == 0xBF && qRed(right.pixel(60, y)) == 0xBF ? dashRows : gapRows) += 1;
+  }
+  EXPECT_GT(dashRows, 10);
+  EXPECT_GT(gapRows, 10);
+}
+
+// Marker segments of a JPEG file up to the start of the scan: marker → payload.
+std::multimap<int, QByteArray> JpegSegments(const QByteArray& jpeg) {
+  std::multimap<int, QByteArray> segments;
+  qsizetype at = 2;
+  while (at + 4 <= jpeg.size() && static_cast<quint8>(jpeg[at]) == 0xFF) {
+    const int marker = static_cast<quint8>(jpeg[at + 1]);
+    const qsizetype length = Big16(jpeg, at + 2);
+    segments.emplace(marker, jpeg.mid(at + 4, length - 2));
+    if (marker == 0xDA) break;
+    at += 2 + length;
+  }
+  return segments;
+}
+
+TEST(InfoPage, IsABaseline420JpegAt300DotsPerInch) {
+  const QByteArray jpeg = Committed("info.jpg");
+  ASSERT_GT(jpeg.size(), 4);
+  EXPECT_EQ(Big16(jpeg, 0), 0xFFD8u) << "SOI";
+  const auto segments = JpegSegments(jpeg);
+  ASSERT_EQ(segments.count(0xE0), 1u) << "one APP0";
+  const QByteArray jfif = segments.find(0xE0)->second;
+  ASSERT_GE(jfif.size(), 14);
+  EXPECT_EQ(jfif.left(5), QByteArray("JFIF", 5));
+  EXPECT_EQ(jfif[7], 1) << "density in dots per inch";
+  EXPECT_EQ(Big16(jfif, 8), 300u);
+  EXPECT_EQ(Big16(jfif, 10), 300u);
+
+  for (int progressiveOrOther : {0xC1, 0xC2, 0xC3, 0xC9, 0xCA})
+    EXPECT_EQ(segments.count(progressiveOrOther), 0u);
+  ASSERT_EQ(segments.count(0xC0), 1u) << "SOF0, baseline";
+  const QByteArray frame = segments.find(0xC0)->second;
+  ASSERT_EQ(frame.size(), 6 + 3 * 3);
+  EXPECT_EQ(frame[0], 8) << "bits per sample";
+  EXPECT_EQ(Big16(frame, 1), 630u);
+  EXPECT_EQ(Big16(frame, 3), 799u);
+  EXPECT_EQ(frame[5], 3) << "components";
+  EXPECT_EQ(static_cast<quint8>(frame[7]), 0x22) << "luma 2 × 2";
+  EXPECT_EQ(frame[10], 0x11) << "chroma halved in both directions";
+  EXPECT_EQ(frame[13], 0x11);
+}
+
+TEST(InfoPage, ShowsBlackTextAndBlueFormulasOnWhite) {
+  const QImage page = FromResource("info.jpg");
+  ASSERT_EQ(page.size(), QSize(799, 630));
+  int white = 0, dark = 0, blue = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      white += c.red() > 240 && c.green() > 240 && c.blue() > 240;
+      dark += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+      blue += c.blue() > 120 && c.blue() > c.red() + 60 && c.blue() > c.green() + 40;
+    }
+  }
+  const int all = page.width() * page.height();
+  EXPECT_GT(white, all * 3 / 4);
+  EXPECT_GT(dark, all / 50) << "text";
+  EXPECT_GT(blue, all / 500) << "formulas";
+  // A white margin all round: nothing runs off the page.
+  for (int x = 0; x < page.width(); ++x) {
+    for (int y : {0, 1, 2, page.height() - 3, page.height() - 2, page.height() - 1}) {
+      EXPECT_GT(page.pixelColor(x, y).lightness(), 235) << x << "," << y;
+    }
+  }
+}
+
+// White frame one pixel wide; only black and white; white lettering inside.
+void ExpectIconDesign(const QImage& icon, int size, int pixel) {
+  ASSERT_EQ(icon.size(), QSize(size, size));
+  int whiteInside = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const QRgb colour = icon.pixel(x, y) | 0xFF000000u;
+      ASSERT_TRUE(colour == qRgb(0, 0, 0) || colour == qRgb(255, 255, 255)) << size << ": " << x << "," << y;
+      const bool frame = x < pixel || y < pixel || x >= size - pixel || y >= size - pixel;
+      if (frame) {
+        ASSERT_EQ(colour, qRgb(255, 255, 255)) << size << ": frame at " << x << "," << y;
+      } else {
+        whiteInside += colour == qRgb(255, 255, 255);
+      }
+    }
+  }
+  EXPECT_GT(whiteInside, size * size / 8) << size << ": lettering";
+  EXPECT_LT(whiteInside, size * size / 2) << size << ": lettering on black";
+}
+
+TEST(ProgramIcon, IsOne32By32ImageOf4BitsIn16Colours) {
+  const QByteArray ico = Committed("icon.ico");
+  ASSERT_GE(ico.size(), 22 + 40 + 64);
+  EXPECT_EQ(Little(ico, 0, 2), 0u);
+  EXPECT_EQ(Little(ico, 2, 2), 1u) << "icon";
+  EXPECT_EQ(Little(ico, 4, 2), 1u) << "one image";
+  EXPECT_EQ(Little(ico, 6, 1), 32u);
+  EXPECT_EQ(Little(ico, 7, 1), 32u);
+  EXPECT_EQ(Little(ico, 8, 1), 16u) << "colours";
+  EXPECT_EQ(Little(ico, 12, 2), 4u) << "bits per pixel";
+  const std::uint32_t offset = Little(ico, 18, 4);
+  EXPECT_EQ(offset + Little(ico, 14, 4), static_cast<std::uint32_t>(ico.size()));
+  EXPECT_EQ(Little(ico, offset, 4), 40u);
+  EXPECT_EQ(Little(ico, offset + 4, 4), 32u);
+  EXPECT_EQ(Little(ico, offset + 8, 4), 64u) << "colour and mask rows";
+  EXPECT_EQ(Little(ico, offset + 14, 2), 4u);
+  EXPECT_EQ(static_cast<std::uint32_t>(ico.size()), offset + 40 + 16 * 4 + 32 * 16 + 32 * 4);
+
+  ExpectIconDesign(FromResource("icon.ico"), 32, 1);
+}
+
+TEST(ProgramIcon, ThemeSizesShowTheSameDesignAndTheLargeOnesScaleThe32Whole) {
+  const QImage icon32 = FromResource("icons/32x32.png").convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(icon32, FromResource("icon.ico").convertToFormat(QImage::Format_RGB32));
+  for (int size : {16, 24, 32}) {
+    ExpectIconDesign(FromResource(QStringLiteral("icons/%1x%1.png").arg(size)), size, 1);
+  }
+  const QImage icon24 = FromResource("icons/24x24.png").convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(FromResource("icons/48x48.png").convertToFormat(QImage::Format_RGB32), icon24.scaled(48, 48));
+  for (int size : {64, 128, 256}) {
+    const QImage icon =
+        FromResource(QStringLiteral("icons/%1x%1.png").arg(size)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(icon, icon32.scaled(size, size)) << size;
+  }
+  const QByteArray svg = Committed("icons/scalable.svg");
+  EXPECT_TRUE(svg.contains("viewBox=\"0 0 32 32\"")) << svg.constData();
+}
+
+TEST(Resources, HoldTheCommittedFiles) {
+  for (const QString& name : kGenerated) {
+    if (name.endsWith(".svg")) continue;  // for the desktop only
+    QFile resource(QStringLiteral(":/assets/") + name);
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_EQ(resource.readAll(), Committed(name)) << name.toStdString();
+  }
+}
+
+TEST(Generator, DrawsExactlyTheCommittedFiles) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QProcess generator;
+  generator.start(QStringLiteral(MAKEPICTURES), {folder.path()});
+  ASSERT_TRUE(generator.waitForFinished(60000));
+  ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+
+  std::set<QString> written;
+  for (QDirIterator it(folder.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    written.insert(QDir(folder.path()).relativeFilePath(it.next()));
+  }
+  EXPECT_EQ(written, std::set<QString>(kGenerated.begin(), kGenerated.end()));
+  for (const QString& name : kGenerated) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_TRUE(file.readAll() == Committed(name))
+        << name.toStdString() << " differs from the committed file";
+  }
+}
+
+}  // namespace
