@@ -123,16 +123,15 @@ TEST_F(InstallTree, HoldsTheProgramItsDesktopFilesAndIconsAndNothingElse) {
   EXPECT_TRUE(IsExecutableFile(Program()));
   std::set<fs::path> expected = {Program(), DesktopEntry(), Metainfo(), SvgIcon()};
   for (int size : kIconSizes) expected.insert(PngIcon(size));
+  std::set<fs::path> installed;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix_)) {
-    if (!entry.is_directory()) {
-      EXPECT_TRUE(expected.contains(entry.path())) << "unexpected " << entry.path();
-    }
+    if (!entry.is_directory()) installed.insert(entry.path());
   }
+  EXPECT_EQ(installed, expected);
 }
 
 TEST_F(InstallTree, IconsHaveTheSizeOfTheirFolder) {
   for (int size : kIconSizes) {
-    if (!fs::exists(PngIcon(size))) continue;  // not drawn yet
     EXPECT_EQ(PngSize(PngIcon(size)), std::make_pair(size, size)) << PngIcon(size);
   }
 }
