@@ -12,10 +12,8 @@ struct FaceFile {
   const char* file;
 };
 
-// Debian packages fonts-dejavu-core (the regular faces) and fonts-dejavu-extra.
+// Debian packages fonts-dejavu-core (regular and bold) and fonts-dejavu-extra (italic).
 constexpr FaceFile kFaceFiles[] = {
-    {FontFace::Sans, "DejaVuSans.ttf"},
-    {FontFace::SansBold, "DejaVuSans-Bold.ttf"},
     {FontFace::Serif, "DejaVuSerif.ttf"},
     {FontFace::SerifItalic, "DejaVuSerif-Italic.ttf"},
     {FontFace::SerifBold, "DejaVuSerif-Bold.ttf"},
@@ -43,8 +41,7 @@ void LoadPictureFonts() {
 QFont PictureFont(FontFace face, int pixelSize) {
   QFont font(LoadedFamilies().value(face));
   font.setPixelSize(pixelSize);
-  const bool bold = face == FontFace::SansBold || face == FontFace::SerifBold;
-  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  font.setWeight(face == FontFace::SerifBold ? QFont::Bold : QFont::Normal);
   font.setItalic(face == FontFace::SerifItalic);
   font.setHintingPreference(QFont::PreferVerticalHinting);
   font.setStyleStrategy(
