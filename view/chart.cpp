@@ -138,8 +138,9 @@ void CopyChartToClipboard(const QImage& chart) {
   data->setImageData(chart.copy());
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setMimeData(data);  // the clipboard owns `data` from here on
-  // Asking for the data asks the system who holds the clipboard now. On X11 a claim older than
-  // another program's is ignored by the server, while ownsClipboard() still says yes.
-  if (clipboard->mimeData() != data)
+  // A platform without a clipboard shared with other programs (offscreen) does not own one. On
+  // X11 the server ignores a claim older than another program's while ownsClipboard() still
+  // says yes; asking for the data asks the server who holds the clipboard now.
+  if (!clipboard->ownsClipboard() || clipboard->mimeData() != data)
     throw ClipboardError("Zwischenablage kann nicht geöffnet werden");
 }
