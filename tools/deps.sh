@@ -6,8 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
-  locales
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  locales desktop-file-utils appstream dpkg-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick procps
 )
 

@@ -18,7 +18,11 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.binaerpulsar.Binaerpulsar"));
+  QIcon icon(QStringLiteral(":/assets/icon.ico"));
+  for (const int size : {16, 24, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/assets/icons/%1x%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
   TForm1 form;
   if (RunStatistics::Wanted()) new RunStatistics(form);
   form.showMaximized();
