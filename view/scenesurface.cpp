@@ -162,7 +162,7 @@ SceneSurface::SceneSurface()
       composition_(Width, Height, QImage::Format_RGB32),
       order_{SceneItem::Shape1, SceneItem::PaintBox1, SceneItem::Shape2,
              SceneItem::Image3, SceneItem::Image4, SceneItem::Image2},
-      canvas_(&screen_, &changed_) {
+      canvas_(&screen_, &drawn_) {
   Slot(SceneItem::Shape1) = {QRect(52, 44, 16, 16), true, Yellow, {}};
   Slot(SceneItem::PaintBox1) = {SceneRect, true, Black, {}};
   Slot(SceneItem::Shape2) = {QRect(32, 40, 16, 16), true, MarkerGrey, {}};
@@ -170,10 +170,29 @@ SceneSurface::SceneSurface()
   Slot(SceneItem::Image4) = {QRect(188, 408, 120, 120), false, Black, {}};
   Slot(SceneItem::Image2) = {QRect(81, 576, 321, 100), true, Black, {}};
   marked_.reserve(MarkCapacity);
+  repainted_.reserve(MarkCapacity);
   Refresh();
 }
 
-QRect SceneSurface::TakeChangedRect() { return std::exchange(changed_, QRect()); }
+QRegion SceneSurface::TakeChangedRegion() {
+  QRegion changed(std::exchange(drawn_, QRect()));
+  for (const QRect& region : repainted_) changed += region;
+  repainted_.clear();
+  return changed;
+}
+
+// Kept as separate rectangles, so that two markers far apart do not repaint all between them;
+// folded into one when nobody has taken them for a while.
+void SceneSurface::NoteRepainted(const QRect& region) {
+  if (repainted_.size() == repainted_.capacity()) {
+    QRect bounds = region;
+    for (const QRect& earlier : repainted_) bounds |= earlier;
+    repainted_.clear();
+    repainted_.push_back(bounds);
+    return;
+  }
+  repainted_.push_back(region);
+}
 
 void SceneSurface::SetPicture(SceneItem item, const QImage& picture) {
   Slot(item).picture = picture.convertToFormat(QImage::Format_RGB32);
@@ -237,7 +256,8 @@ void SceneSurface::MarkRegion(const QRect& region) {
 void SceneSurface::Refresh() {
   Compose(SceneRect);
   screen_.swap(composition_);
-  changed_ = SceneRect;
+  repainted_.clear();
+  NoteRepainted(SceneRect);
   marked_.clear();
 }
 
@@ -245,7 +265,7 @@ void SceneSurface::RepaintMarkedRegions() {
   for (const QRect& region : marked_) {
     Compose(region);
     CopyRegion(composition_, screen_, region);
-    changed_ |= region;
+    NoteRepainted(region);
   }
   marked_.clear();
 }
@@ -305,6 +325,6 @@ void SceneSurface::ComposePaintBox(const ItemSlot& slot, const QRect& region) {
   canvas_.clip_ = slot.box & region;
   paintHandler_();
   canvas_.target_ = &screen_;
-  canvas_.screenChanges_ = &changed_;
+  canvas_.screenChanges_ = &drawn_;
   canvas_.clip_ = SceneRect;
 }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <array>
 #include <functional>
@@ -78,8 +79,8 @@ class SceneSurface {
 
   // Draw from this reference; a copy that outlives the next change costs a full copy of the scene.
   const QImage& Screen() const { return screen_; }
-  // Union of the screen areas changed since the last call; empty when nothing changed.
-  QRect TakeChangedRect();
+  // The screen areas changed since the last call; empty when nothing changed.
+  QRegion TakeChangedRegion();
 
   // The picture of Image2, Image3 or Image4, shown unscaled at the item's top left.
   void SetPicture(SceneItem item, const QImage& picture);
@@ -121,6 +122,7 @@ class SceneSurface {
   ItemSlot& Slot(SceneItem item) { return items_[static_cast<std::size_t>(item)]; }
   const ItemSlot& Slot(SceneItem item) const { return items_[static_cast<std::size_t>(item)]; }
   void MarkBox(SceneItem item);
+  void NoteRepainted(const QRect& region);
   void MoveInOrder(SceneItem item, bool toFront);
   // Composes `region` of the retained picture into composition_.
   void Compose(const QRect& region);
@@ -132,7 +134,8 @@ class SceneSurface {
   const QImage background_;
   QImage screen_;
   QImage composition_;
-  QRect changed_;
+  QRect drawn_;                  // bounds of the direct drawing since the last TakeChangedRegion
+  std::vector<QRect> repainted_;  // regions repainted since then
   std::array<ItemSlot, 6> items_;
   std::array<SceneItem, 6> order_;
   std::vector<QRect> marked_;
