@@ -152,6 +152,7 @@ void TForm1::CreateControls() {
   // The controls need a client area of 1009 × 705; on a smaller screen the area scrolls.
   auto* scroller = new QScrollArea(this);
   scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setFocusPolicy(Qt::NoFocus);
   SetBackground(scroller->viewport(), WindowColour);
   auto* client = new QWidget;
   client->setFixedSize(1009 + 8, 705 + 8);
