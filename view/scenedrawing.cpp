@@ -32,19 +32,29 @@ void PlotOrbitPoint(Scene& scene, double x, double y, double z) {
 
 void DrawOrbitTracks(Scene& scene) {
   const SimulationState& state = scene.state;
+  TrackPlaces& track = scene.trackPlaces;
+  if (track.eccentricity != state.Eccentricity || track.periastronAngle != state.PeriastronAngle ||
+      track.pulsarScale != state.PulsarScale) {
+    track = {state.Eccentricity, state.PeriastronAngle, state.PulsarScale, std::move(track.places)};
+    track.places.clear();
+    const long double omega = state.PeriastronAngle;
+    double angle = 0;
+    do {
+      const long double radius = OrbitRadiusAt(state, angle);
+      const long double scaled = state.PulsarScale * radius;
+      // One call for both: glibc's sincosl gives bit for bit what sinl and cosl give, in half the time.
+      long double sine, cosine;
+      sincosl(angle + omega, &sine, &cosine);
+      track.places.emplace_back(static_cast<double>(cosine * scaled), static_cast<double>(sine * scaled));
+      angle = static_cast<double>(angle + 0.002L);
+    } while (angle <= 6.283L);
+  }
   const ViewProjection projection(state);
   SceneCanvas& canvas = scene.surface.Canvas();
-  const long double omega = state.PeriastronAngle;
-  double angle = 0;
-  do {
-    const long double radius = OrbitRadiusAt(state, angle);
-    const long double scaled = state.PulsarScale * radius;
-    const double px = static_cast<double>(std::cos(angle + omega) * scaled);
-    const double py = static_cast<double>(std::sin(angle + omega) * scaled);
-    angle = static_cast<double>(angle + 0.002L);
+  for (const auto& [px, py] : track.places) {
     PlotProjected(canvas, projection, -px, -py, 0);
     PlotProjected(canvas, projection, px, py, 0);
-  } while (angle <= 6.283L);
+  }
 }
 
 void DrawPlaneFrame(Scene& scene) {

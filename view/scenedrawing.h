@@ -3,15 +3,28 @@
 // as transient content on the paint box's canvas, the two star markers and their stacking.
 
 #include <functional>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "scenesurface.h"
 #include "simulationstate.h"
+
+// The pulsar's places along its track, in model units, for one shape of the orbit. They depend
+// on neither inclination nor view turn, so the turn animation draws every frame from them.
+struct TrackPlaces {
+  double eccentricity = std::numeric_limits<double>::quiet_NaN();
+  double periastronAngle = 0;
+  double pulsarScale = 0;
+  std::vector<std::pair<double, double>> places;
+};
 
 struct Scene {
   SimulationState& state;
   SceneSurface& surface;
   std::function<bool()> frameShown;          // "sichtbar" selected
   std::function<int()> inclinationPosition;  // inclination scroll bar, degrees
+  TrackPlaces trackPlaces = {};
 };
 
 inline constexpr Colour TrackColour = 0x808080;
