@@ -17,6 +17,10 @@ int main(int argc, char* argv[]) {
     std::fputs("binaerpulsar: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt).\n", stderr);
     return 1;
   }
+  // The scene changes in a few small boxes a hundred times a second. Sent over the X connection
+  // these cost half the CPU time that shared-memory images do, whose hand-over needs extra
+  // system calls and thread wake-ups each time.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.binaerpulsar.Binaerpulsar"));
   QIcon icon(QStringLiteral(":/assets/icon.ico"));
