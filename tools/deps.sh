@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   locales desktop-file-utils appstream dpkg-dev
-  xvfb xauth openbox xdotool xclip x11-utils imagemagick procps
+  xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
 )
 
 as_root() {
