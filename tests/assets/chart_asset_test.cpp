@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -108,6 +109,15 @@ TEST_F(ChartAsset, ArrowheadStrokesReachTheirEnds) {
   EXPECT_EQ(Pixel(25, 20), White);
   EXPECT_EQ(Pixel(456, 200), White);
   EXPECT_EQ(Pixel(456, 205), White);
+}
+
+TEST_F(ChartAsset, IsExactlyWhatTheGeneratorDraws) {
+  const std::string drawn = testing::TempDir() + "chart.bmp";
+  const std::string command = std::string(MAKECHART) + " " + drawn;
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream file(drawn, std::ios::binary);
+  const std::vector<unsigned char> generated{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_TRUE(generated == bytes) << "assets/chart.bmp differs from what tools/makechart draws";
 }
 
 }  // namespace
