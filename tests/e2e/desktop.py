@@ -1,0 +1,402 @@
+"""Drives the real program from outside, as a person at the screen does.
+
+A private Xvfb with openbox stands in for the classroom desktop. The program is started as it is
+installed, its window is found by its caption, and it is worked only with real X input (xdotool).
+What the tests read back is what a person sees: screenshots of the window (ImageMagick's import)
+and the system clipboard as another program pastes it (xclip).
+
+Coordinates are the window's client coordinates, the ones the layout of the window gives; colours
+are 0xRRGGBB as the screen shows them.
+"""
+
+import os
+import subprocess
+import tempfile
+import time
+import zlib
+
+CAPTION = "Binär-Pulsar PSR 1913+16"
+
+# Places of the parents in the window, and of each control (left, top, width, height) in the window.
+PANEL2 = (520, 424)  # control panel
+PANEL5 = (520, 637)  # orbit-shape panel
+PANEL3 = (8, 8)      # information page
+
+
+def _on(parent, left, top, width, height):
+    return (parent[0] + left, parent[1] + top, width, height)
+
+
+SCENE = (8, 8, 500, 680)
+CHART = (520, 8, 488, 408)
+CONTROLS = {
+    "Start": _on(PANEL2, 336, 20, 129, 25),
+    "Stop": _on(PANEL2, 336, 60, 129, 25),  # "Weiter" takes the same place
+    "Clipboard": _on(PANEL2, 336, 100, 129, 25),
+    "Info": _on(PANEL2, 336, 140, 129, 25),
+    "ENDE": _on(PANEL2, 336, 180, 129, 25),
+    "Drehen": _on(PANEL2, 160, 84, 113, 25),
+    "Zurückdrehen": _on(PANEL2, 168, 84, 113, 25),
+    "sichtbar": _on(PANEL2, 216, 144, 73, 17),
+    "unsichtbar": _on(PANEL2, 216, 168, 81, 17),
+    "Löschen": (928, 392, 75, 21),
+    "Zurück": _on(PANEL3, 416, 648, 153, 25),
+    "Inklination": _on(PANEL2, 24, 40, 225, 12),
+    "Exzentrizität": _on(PANEL5, 16, 38, 161, 12),
+    "Periastron": _on(PANEL5, 240, 38, 185, 12),
+    "Inklination-Anzeige": _on(PANEL2, 264, 36, 41, 22),
+    "Exzentrizität-Anzeige": _on(PANEL5, 184, 31, 33, 22),
+    "Periastron-Anzeige": _on(PANEL5, 432, 31, 33, 22),
+}
+# "Drehen" and "Zurückdrehen" overlap here, so one click reaches whichever is shown.
+CONTROLS["Drehen/Zurückdrehen"] = _on(PANEL2, 168, 84, 105, 25)
+
+
+# The "Löschen" button lies over the chart's lower right corner.
+BUTTON_ON_CHART = (CONTROLS["Löschen"][0] - CHART[0], CONTROLS["Löschen"][1] - CHART[1], 75, 21)
+
+
+def centre(box):
+    left, top, width, height = box
+    return left + width // 2, top + height // 2
+
+
+def scene_to_window(x, y):
+    return SCENE[0] + x, SCENE[1] + y
+
+
+def chart_to_window(x, y):
+    return CHART[0] + x, CHART[1] + y
+
+
+class Picture:
+    """An RGB picture, 8 bits a channel, row by row from the top left."""
+
+    def __init__(self, width, height, rgb):
+        assert len(rgb) == width * height * 3, "picture data of the wrong length"
+        self.width, self.height, self.rgb = width, height, bytes(rgb)
+        self._colours = None
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return self.rgb[i] << 16 | self.rgb[i + 1] << 8 | self.rgb[i + 2]
+
+    def crop(self, box):
+        left, top, width, height = box
+        rows = (self.rgb[((top + y) * self.width + left) * 3:((top + y) * self.width + left + width) * 3]
+                for y in range(height))
+        return Picture(width, height, b"".join(rows))
+
+    def masked(self, box):
+        """A copy with the box painted black, to compare what lies around it."""
+        left, top, width, height = box
+        rgb = bytearray(self.rgb)
+        for y in range(top, top + height):
+            rgb[(y * self.width + left) * 3:(y * self.width + left + width) * 3] = bytes(width * 3)
+        return Picture(self.width, self.height, rgb)
+
+    def colours(self):
+        """Every pixel's colour, row by row."""
+        if self._colours is None:
+            self._colours = [r << 16 | g << 8 | b for r, g, b in zip(self.rgb[0::3], self.rgb[1::3], self.rgb[2::3])]
+        return self._colours
+
+    def count(self, colour):
+        return self.colours().count(colour)
+
+    def where(self, colour):
+        """(x, y) of every pixel of that colour."""
+        return [(i % self.width, i // self.width) for i, c in enumerate(self.colours()) if c == colour]
+
+    def share_equal(self, other):
+        """The share of pixels that have the same colour in both pictures of one size."""
+        assert (self.width, self.height) == (other.width, other.height)
+        return sum(a == b for a, b in zip(self.colours(), other.colours())) / (self.width * self.height)
+
+    def __eq__(self, other):
+        return (self.width, self.height, self.rgb) == (other.width, other.height, other.rgb)
+
+    def save_ppm(self, path):
+        with open(path, "wb") as file:
+            file.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.rgb)
+
+    @staticmethod
+    def from_ppm(data):
+        """Reads a binary PPM (P6, maximum 255) as ImageMagick writes it."""
+        fields, position = [], 0
+        while len(fields) < 4:
+            while data[position:position + 1].isspace():
+                position += 1
+            if data[position:position + 1] == b"#":
+                position = data.index(b"\n", position)
+                continue
+            end = position
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[position:end])
+            position = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise ValueError("not an 8-bit binary PPM")
+        width, height = int(fields[1]), int(fields[2])
+        return Picture(width, height, data[position + 1:position + 1 + width * height * 3])
+
+    @staticmethod
+    def from_png(data):
+        """Reads an 8-bit truecolour PNG (with or without alpha, not interlaced); alpha is dropped."""
+        if data[:8] != b"\x89PNG\r\n\x1a\n":
+            raise ValueError("not a PNG")
+        position, compressed, header = 8, b"", None
+        while position < len(data):
+            length = int.from_bytes(data[position:position + 4], "big")
+            kind = data[position + 4:position + 8]
+            body = data[position + 8:position + 8 + length]
+            position += 12 + length
+            if kind == b"IHDR":
+                header = body
+            elif kind == b"IDAT":
+                compressed += body
+        width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+        depth, colour_type, interlace = header[8], header[9], header[12]
+        if depth != 8 or colour_type not in (2, 6) or interlace != 0:
+            raise ValueError(f"PNG kind not read here: depth {depth}, colour type {colour_type}")
+        channels = 3 if colour_type == 2 else 4
+        stride = width * channels
+        raw = zlib.decompress(compressed)
+        rows, previous = [], bytearray(stride)
+        for y in range(height):
+            start = y * (stride + 1)
+            kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+            for i in range(stride):
+                left = row[i - channels] if i >= channels else 0
+                up = previous[i]
+                up_left = previous[i - channels] if i >= channels else 0
+                if kind == 1:
+                    row[i] = (row[i] + left) & 0xFF
+                elif kind == 2:
+                    row[i] = (row[i] + up) & 0xFF
+                elif kind == 3:
+                    row[i] = (row[i] + (left + up) // 2) & 0xFF
+                elif kind == 4:
+                    estimate = left + up - up_left
+                    nearest = min((abs(estimate - left), 0, left), (abs(estimate - up), 1, up),
+                                  (abs(estimate - up_left), 2, up_left))[2]
+                    row[i] = (row[i] + nearest) & 0xFF
+            rows.append(bytes(row))
+            previous = row
+        rgb = b"".join(rows)
+        if channels == 4:
+            rgb = b"".join(rgb[i:i + 3] for i in range(0, len(rgb), 4))
+        return Picture(width, height, rgb)
+
+    @staticmethod
+    def from_bmp(path):
+        """Reads an uncompressed 24-bit BMP, as the program's pictures are stored."""
+        with open(path, "rb") as file:
+            data = file.read()
+        offset = int.from_bytes(data[10:14], "little")
+        width = int.from_bytes(data[18:22], "little", signed=True)
+        stored_height = int.from_bytes(data[22:26], "little", signed=True)
+        height = abs(stored_height)
+        if data[:2] != b"BM" or int.from_bytes(data[28:30], "little") != 24 or data[30:34] != bytes(4):
+            raise ValueError(f"{path}: not an uncompressed 24-bit BMP")
+        stride = (width * 3 + 3) // 4 * 4
+        rows = []
+        for y in range(height):
+            stored = height - 1 - y if stored_height > 0 else y  # positive heights are stored bottom up
+            bgr = data[offset + stored * stride:offset + stored * stride + width * 3]
+            rows.append(bytes(b for i in range(0, len(bgr), 3) for b in (bgr[i + 2], bgr[i + 1], bgr[i])))
+        return Picture(width, height, b"".join(rows))
+
+
+class Desktop:
+    """Xvfb on a free display with openbox, so that maximised windows and focus work as on a desktop."""
+
+    def __init__(self, work_dir):
+        self.work_dir = work_dir
+        self.processes = []
+        runtime_dir = tempfile.mkdtemp(prefix="runtime-", dir=work_dir)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, QT_QPA_PLATFORM="xcb")
+        for name in ("WAYLAND_DISPLAY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(name, None)
+        read_end, write_end = os.pipe()
+        with open(os.path.join(work_dir, "xvfb.log"), "wb") as log:
+            self._start(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                         "-screen", "0", "1280x1024x24"], stdout=log, stderr=log, pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    self.stop()
+                    raise RuntimeError("Xvfb did not start (package xvfb); see xvfb.log")
+                number += chunk
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        with open(os.path.join(work_dir, "openbox.log"), "wb") as log:
+            self._start(["openbox", "--sm-disable"], stdout=log, stderr=log)
+        wait_until(lambda: b"window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                    check=False), 20, "openbox to manage the screen")
+
+    def _start(self, command, **options):
+        process = subprocess.Popen(command, env=getattr(self, "env", None), stdin=subprocess.DEVNULL, **options)
+        self.processes.append(process)
+        return process
+
+    def run(self, command, check=True, timeout=30):
+        """Runs a client of this display and returns what it printed."""
+        result = subprocess.run(command, env=self.env, capture_output=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{' '.join(command)} failed with status {result.returncode}: "
+                               f"{result.stderr.decode(errors='replace')}")
+        return result.stdout
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes.clear()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.stop()
+
+
+def wait_until(condition, timeout, what, interval=0.05):
+    """Polls condition until it returns something true, which is returned; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited {timeout} s in vain for {what}")
+        time.sleep(interval)
+
+
+class Program:
+    """The program under test on a Desktop, worked through its window."""
+
+    def __init__(self, desktop, binary, log_path, extra_env=None):
+        self.desktop = desktop
+        self.log_path = log_path
+        self._log = open(log_path, "wb")
+        self.process = subprocess.Popen([binary], env=dict(desktop.env, **(extra_env or {})),
+                                        stdin=subprocess.DEVNULL, stdout=self._log, stderr=self._log)
+        self.window = wait_until(self._main_window, 60, f'a window with the caption "{CAPTION}"', 0.2)
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def visible_windows(self):
+        """The program's top-level windows that are shown, by id."""
+        found = self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)], check=False)
+        return found.decode().split()
+
+    def window_name(self, window):
+        return self.desktop.run(["xdotool", "getwindowname", window], check=False).decode().strip()
+
+    def _main_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with status {self.process.returncode}:\n{self.log()}")
+        for window in self.visible_windows():
+            if self.window_name(window) == CAPTION:
+                return window
+        return None
+
+    def log(self):
+        if not self._log.closed:
+            self._log.flush()
+        with open(self.log_path, "rb") as file:
+            return file.read().decode(errors="replace")
+
+    # ---- input -----------------------------------------------------------------------------
+
+    def click(self, x, y):
+        self.desktop.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1"])
+
+    def click_control(self, name):
+        self.click(*centre(CONTROLS[name]))
+
+    def press(self, *keys):
+        """Keys as typed, to whatever has the keyboard focus."""
+        self.desktop.run(["xdotool", "key", *keys])
+
+    def drag(self, start, end, steps=12):
+        """Presses the left button at start, moves to end in steps, as a hand does, and lets go."""
+        self.desktop.run(["xdotool", "mousemove", "--window", self.window, str(start[0]), str(start[1]),
+                          "mousedown", "1"])
+        for step in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * step // steps
+            y = start[1] + (end[1] - start[1]) * step // steps
+            self.desktop.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y), "sleep", "0.02"])
+        self.desktop.run(["xdotool", "mouseup", "1"])
+
+    # ---- what a person sees ----------------------------------------------------------------
+
+    def screenshot(self):
+        return Picture.from_ppm(self.desktop.run(["import", "-silent", "-window", self.window,
+                                                  "-depth", "8", "ppm:-"]))
+
+    def wait_for_picture(self, condition, what, timeout=20):
+        """Takes screenshots until condition(screenshot) holds and returns that screenshot."""
+        last = []
+
+        def holds():
+            last[:] = [self.screenshot()]
+            return last[0] if condition(last[0]) else None
+
+        try:
+            return wait_until(holds, timeout, what, 0.1)
+        except AssertionError:
+            if last:
+                last[0].save_ppm(self.log_path + ".last-screenshot.ppm")
+            raise
+
+    def paste_png(self):
+        """The clipboard as another program pastes it, as a picture."""
+        return Picture.from_png(self.desktop.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
+                                                 timeout=20))
+
+    # ---- end -------------------------------------------------------------------------------
+
+    def wait_for_exit(self, timeout):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program did not end within {timeout} s") from None
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self._log.close()
+
+
+def scroll_bar_thumb(picture, bar):
+    """The x range of a horizontal scroll bar's thumb: the longest bright run along its middle row."""
+    left, top, width, height = bar
+    y = top + height // 2
+    best, run_start = (0, 0), None
+    for x in range(left, left + width + 1):
+        bright = x < left + width and min(picture.pixel(x, y) >> shift & 0xFF for shift in (16, 8, 0)) >= 0xF0
+        if bright and run_start is None:
+            run_start = x
+        elif not bright and run_start is not None:
+            if x - run_start > best[1] - best[0]:
+                best = (run_start, x)
+            run_start = None
+    return best
+
+
+def random_point(rng, box, inset=2):
+    left, top, width, height = box
+    return rng.randint(left + inset, left + width - 1 - inset), rng.randint(top + inset, top + height - 1 - inset)
+
