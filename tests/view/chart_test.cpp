@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "allocationcount.h"
 #include "chart.h"
 #include "orbit.h"
-
-// Counts every allocation through operator new (QImage's pixel copies start with one).
-namespace {
-std::atomic<long> allocations{0};
-}
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -218,9 +204,9 @@ TEST_F(ChartRun, SegmentsDoNotAllocateEvenAfterACopyToTheClipboard) {
   EXPECT_THROW(CopyChartToClipboard(chart), ClipboardError);
   EXPECT_EQ(chart, copied);
 
-  const long before = allocations.load();
+  const long before = AllocationCount.load();
   for (int tick = 0; tick < 100; ++tick) Tick();
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount.load() - before, 0);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Counts every allocation through the global operator new, so that a test or benchmark can show
+// that a hot path allocates nothing. Include it in exactly one source file of a program.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+inline std::atomic<long> AllocationCount{0};
+
+void* operator new(std::size_t size) {
+  ++AllocationCount;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
