@@ -32,6 +32,9 @@ class Lesson:
         self.actions = {}
         self.stopped_seconds = 0.0
         self.errors = []
+        # Every action once first, so that what each needs the first time is held before the warm-up ends.
+        self.tour = [action for action, _ in self.ACTIONS]
+        self.toured_at = None  # time.monotonic() when the tour was over
 
     def pause(self, low, high):
         time.sleep(self.rng.uniform(low, high))
@@ -87,9 +90,14 @@ class Lesson:
     ]
 
     def act(self):
-        action = self.rng.choices([a for a, _ in self.ACTIONS], [w for _, w in self.ACTIONS])[0]
+        if self.tour:
+            action = self.tour.pop(0)
+        else:
+            action = self.rng.choices([a for a, _ in self.ACTIONS], [w for _, w in self.ACTIONS])[0]
         self.actions[action.__name__] = self.actions.get(action.__name__, 0) + 1
         action(self)
+        if not self.tour and self.toured_at is None:
+            self.toured_at = time.monotonic()
 
 
 def resident_kib(pid):
@@ -116,7 +124,8 @@ def statistics(log):
 
 
 def run_lesson(program, lesson, duration, table_path):
-    """Clicks and samples until the time is up; returns the samples and what went wrong."""
+    """Clicks and samples until the time is up; returns the samples, what went wrong and when the
+    tour of every action was over, in seconds since the start."""
     samples, failures = [], []  # samples: (seconds since the start, resident KiB, CPU seconds)
     began = time.monotonic()
     next_sample, next_action = began, began + lesson.rng.uniform(1, 5)
@@ -148,7 +157,8 @@ def run_lesson(program, lesson, duration, table_path):
                 time.sleep(max(0.0, min(next_sample, next_action) - time.monotonic()))
         except Exception as error:  # whatever stops the run is a finding, reported with the figures so far
             failures.append(f"the run broke off: {error!r}")
-    return samples, failures + lesson.errors
+    toured = lesson.toured_at - began if lesson.toured_at else duration
+    return samples, failures + lesson.errors, toured
 
 
 def memory_growth(samples, warm_up):
@@ -194,7 +204,7 @@ def main():
     work_dir = arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-endurance-")
     os.makedirs(work_dir, exist_ok=True)
     duration = arguments.minutes * 60
-    warm_up = min(120.0, duration / 3)
+    warm_up = min(120.0, duration / 3)  # at least until the sample after the tour of every action
     print(f"endurance: {arguments.minutes:g} minutes, seed {arguments.seed}, warm-up {warm_up:g} s, "
           f"logs in {work_dir}", flush=True)
 
@@ -202,7 +212,7 @@ def main():
         program = Program(desktop, os.path.abspath(arguments.program), os.path.join(work_dir, "program.log"),
                           {"BINAERPULSAR_STATISTICS": "1"})
         lesson = Lesson(program, random.Random(arguments.seed))
-        samples, failures = run_lesson(program, lesson, duration, os.path.join(work_dir, "samples.csv"))
+        samples, failures, toured = run_lesson(program, lesson, duration, os.path.join(work_dir, "samples.csv"))
         if program.process.poll() is None and not failures:
             program.click_control("ENDE")
             status = program.wait_for_exit(30)
@@ -211,7 +221,7 @@ def main():
         program.kill()
         figures = statistics(program.log())
 
-    growth, reference = memory_growth(samples, warm_up)
+    growth, reference = memory_growth(samples, max(warm_up, toured + SAMPLE_SECONDS))
     failures += growth
     if not failures and figures.get("ticks", 0) < 1:
         failures.append("no orbit tick was handled")
