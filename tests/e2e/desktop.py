@@ -44,14 +44,10 @@ CONTROLS = {
     "Inklination": _on(PANEL2, 24, 40, 225, 12),
     "Exzentrizität": _on(PANEL5, 16, 38, 161, 12),
     "Periastron": _on(PANEL5, 240, 38, 185, 12),
-    "Inklination-Anzeige": _on(PANEL2, 264, 36, 41, 22),
     "Exzentrizität-Anzeige": _on(PANEL5, 184, 31, 33, 22),
-    "Periastron-Anzeige": _on(PANEL5, 432, 31, 33, 22),
 }
 # "Drehen" and "Zurückdrehen" overlap here, so one click reaches whichever is shown.
 CONTROLS["Drehen/Zurückdrehen"] = _on(PANEL2, 168, 84, 105, 25)
-
-
 # The "Löschen" button lies over the chart's lower right corner.
 BUTTON_ON_CHART = (CONTROLS["Löschen"][0] - CHART[0], CONTROLS["Löschen"][1] - CHART[1], 75, 21)
 
@@ -63,10 +59,6 @@ def centre(box):
 
 def scene_to_window(x, y):
     return SCENE[0] + x, SCENE[1] + y
-
-
-def chart_to_window(x, y):
-    return CHART[0] + x, CHART[1] + y
 
 
 class Picture:
@@ -107,11 +99,6 @@ class Picture:
     def where(self, colour):
         """(x, y) of every pixel of that colour."""
         return [(i % self.width, i // self.width) for i, c in enumerate(self.colours()) if c == colour]
-
-    def share_equal(self, other):
-        """The share of pixels that have the same colour in both pictures of one size."""
-        assert (self.width, self.height) == (other.width, other.height)
-        return sum(a == b for a, b in zip(self.colours(), other.colours())) / (self.width * self.height)
 
     def __eq__(self, other):
         return (self.width, self.height, self.rgb) == (other.width, other.height, other.rgb)

@@ -12,8 +12,8 @@ import sys
 import tempfile
 import unittest
 
-from desktop import (BUTTON_ON_CHART, CHART, CONTROLS, SCENE, Desktop, Picture, Program, centre, chart_to_window,
-                     scene_to_window, scroll_bar_thumb, wait_until)
+from desktop import (BUTTON_ON_CHART, CHART, CONTROLS, SCENE, Desktop, Picture, Program, centre, scene_to_window,
+                     scroll_bar_thumb, wait_until)
 
 # Colours as the screen shows them, 0xRRGGBB.
 TRACK = 0x808080
