@@ -12,16 +12,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 minutes=${1:-30}
-if [ $# -ge 2 ]; then
-  program=$2
-  shift 2
+shift $(($# > 0 ? 1 : 0))
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+  program=$1
+  shift
 else
   build=${BUILD_DIR:-build}
   tools/deps.sh
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" --target binaerpulsar
   program=$build/ui/binaerpulsar
-  shift $(($# > 0 ? 1 : 0))
 fi
 unset DISPLAY WAYLAND_DISPLAY
 exec python3 tests/e2e/endurance.py --minutes "$minutes" --program "$program" "$@"
