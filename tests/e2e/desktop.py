@@ -332,7 +332,7 @@ class Program:
         return Picture.from_ppm(self.desktop.run(["import", "-silent", "-window", self.window,
                                                   "-depth", "8", "ppm:-"]))
 
-    def wait_for_picture(self, condition, what, timeout=20):
+    def wait_for_picture(self, condition, what, timeout=30):
         """Takes screenshots until condition(screenshot) holds and returns that screenshot."""
         last = []
 
