@@ -16,6 +16,7 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
 from desktop import CONTROLS, Desktop, Program, centre, random_point, scroll_bar_thumb
 
 SAMPLE_SECONDS = 10

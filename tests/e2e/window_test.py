@@ -12,6 +12,7 @@ import sys
 import tempfile
 import unittest
 
+sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
 from desktop import (BUTTON_ON_CHART, CHART, CONTROLS, SCENE, Desktop, Picture, Program, centre, scene_to_window,
                      scroll_bar_thumb, wait_until)
 
