@@ -9,32 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 #include <string>
 
+#include "allocationcount.h"
 #include "chart.h"
 #include "orbit.h"
 #include "scenedrawing.h"
 #include "scenesurface.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Every operator new of the test and of the libraries it links comes through here. Qt's pixel
-// buffers are taken with malloc instead; they would show in the resident memory.
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -124,11 +109,11 @@ struct Figures {
 template <typename Tick>
 Figures Measure(long long ticks, Tick tick) {
   Figures figures{.ticks = ticks, .residentBefore = ResidentKiB()};
-  const long long allocationsBefore = allocations;
+  const long long allocationsBefore = AllocationCount;
   const auto began = std::chrono::steady_clock::now();
   for (long long i = 0; i < ticks; ++i) tick(i);
   figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  figures.allocations = allocations - allocationsBefore;
+  figures.allocations = AllocationCount - allocationsBefore;
   figures.residentAfter = ResidentKiB();
   return figures;
 }
