@@ -120,20 +120,16 @@ void EnableTimer(QTimer* timer) {
   if (!timer->isActive()) timer->start();
 }
 
-QImage LoadPicture(const char* resource, QSize size) {
-  QImage picture(QString::fromLatin1(resource));
-  if (picture.isNull()) {
-    picture = QImage(size, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-  }
-  return picture.convertToFormat(QImage::Format_RGB32);
+// One of the pictures the program carries inside its binary.
+QImage LoadPicture(const char* resource) {
+  return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
 
 TForm1::TForm1()
     : chart_(LoadChartPicture()),
-      infoPage_(LoadPicture(":/assets/info.jpg", {799, 630})),
+      infoPage_(LoadPicture(":/assets/info.jpg")),
       scene_{state_, surface_, [this] { return RadioButton1->isChecked(); },
              [this] { return ScrollBar1->value(); }} {
   CreateControls();
@@ -168,9 +164,9 @@ void TForm1::CreateControls() {
   Image1->setGeometry(520, 8, 488, 409);
   Button5 = MakeButton(client, QStringLiteral("Löschen"), {928, 392, 75, 21}, ControlFont(11, false));
 
-  surface_.SetPicture(SceneItem::Image2, LoadPicture(":/assets/telescope.bmp", {326, 100}));
-  surface_.SetPicture(SceneItem::Image3, LoadPicture(":/assets/arrow_right.bmp", {120, 120}));
-  surface_.SetPicture(SceneItem::Image4, LoadPicture(":/assets/arrow_left.bmp", {120, 120}));
+  surface_.SetPicture(SceneItem::Image2, LoadPicture(":/assets/telescope.bmp"));
+  surface_.SetPicture(SceneItem::Image3, LoadPicture(":/assets/arrow_right.bmp"));
+  surface_.SetPicture(SceneItem::Image4, LoadPicture(":/assets/arrow_left.bmp"));
   surface_.SetPaintHandler([this] { PaintBox1Paint(scene_); });
   // A window that has just been created has never been painted.
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
