@@ -89,6 +89,7 @@ QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maxi
   bar->setSingleStep(1);
   bar->setPageStep(1);
   bar->setFocusPolicy(Qt::StrongFocus);
+  bar->setInvertedControls(false);  // Qt's default turns the arrow keys round: Right would lower the value
   return bar;
 }
 

@@ -84,6 +84,17 @@ class LayoutTest : public QObject {
     }
   }
 
+  void arrowKeysMoveScrollBarsTheWayTheyPoint() {
+    StartedForm form;
+    form->ScrollBar1->setFocus();
+    QTest::keyClick(form->ScrollBar1, Qt::Key_Right);
+    QCOMPARE(form->ScrollBar1->value(), 46);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("46"));
+    QTest::keyClick(form->ScrollBar1, Qt::Key_Left);
+    QTest::keyClick(form->ScrollBar1, Qt::Key_Left);
+    QCOMPARE(form->ScrollBar1->value(), 44);
+  }
+
   // 1366 × 768 less a task bar and a title bar leaves about 700 rows, fewer than the layout needs.
   void everyControlReachableOnASmallScreen() {
     StartedForm form;
