@@ -12,6 +12,8 @@ class QMenu;
 class TForm1;
 
 class ChartExport : public QObject {
+  Q_OBJECT
+
  public:
   // Also starts recording the measurements of every orbit tick; must come after the window's
   // own handlers are bound, so that each tick is recorded after it is drawn.

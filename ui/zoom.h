@@ -19,6 +19,8 @@ class QWidget;
 class TForm1;
 
 class ZoomControl : public QObject {
+  Q_OBJECT
+
  public:
   static constexpr std::array<int, 6> Steps = {100, 125, 150, 200, 250, 300};  // per cent
 
