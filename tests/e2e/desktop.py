@@ -198,17 +198,20 @@ class Picture:
 class Desktop:
     """Xvfb on a free display with openbox, so that maximised windows and focus work as on a desktop."""
 
-    def __init__(self, work_dir):
+    def __init__(self, work_dir, screen="1280x1024"):
         self.work_dir = work_dir
         self.processes = []
         runtime_dir = tempfile.mkdtemp(prefix="runtime-", dir=work_dir)
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, QT_QPA_PLATFORM="xcb")
+        # The program remembers its view there: never in the user's own settings.
+        self.config_dir = tempfile.mkdtemp(prefix="config-", dir=work_dir)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, XDG_CONFIG_HOME=self.config_dir,
+                        QT_QPA_PLATFORM="xcb")
         for name in ("WAYLAND_DISPLAY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
         read_end, write_end = os.pipe()
         with open(os.path.join(work_dir, "xvfb.log"), "wb") as log:
             self._start(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                         "-screen", "0", "1280x1024x24"], stdout=log, stderr=log, pass_fds=(write_end,))
+                         "-screen", "0", screen + "x24"], stdout=log, stderr=log, pass_fds=(write_end,))
         os.close(write_end)
         number = b""
         with os.fdopen(read_end, "rb") as pipe:
