@@ -73,6 +73,10 @@ ChartExport::ChartExport(TForm1& form) : QObject(&form), form_(form), menu_(new 
   menu_->addSeparator();
   add(QStringLiteral("Diagramm kopieren"), {}, [this] { form_.Button4->click(); });
   add(QStringLiteral("Löschen"), {}, [this] { form_.Button5->click(); });
+  // The window's other commands, so that the menu shows every key there is.
+  menu_->addSeparator();
+  for (QAction* action : form.actions())
+    if (!menu_->actions().contains(action)) menu_->addAction(action);
 
   form.Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(form.Image1, &QWidget::customContextMenuRequested, this,

@@ -16,7 +16,8 @@ class ChartExport : public QObject {
 
  public:
   // Also starts recording the measurements of every orbit tick; must come after the window's
-  // own handlers are bound, so that each tick is recorded after it is drawn.
+  // own handlers are bound, so that each tick is recorded after it is drawn, and after the other
+  // window commands, which the menu lists as well.
   explicit ChartExport(TForm1& form);
 
   QMenu* Menu() const { return menu_; }

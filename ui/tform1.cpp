@@ -141,8 +141,8 @@ TForm1::TForm1()
   BindHandlers();
   // Classroom additions; at 100 % outside full screen they change nothing that shows.
   new ZoomControl(*this);
-  new ChartExport(*this);
   InstallHelp(*this);
+  new ChartExport(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -3,9 +3,11 @@
 // remembered view, tooltips and F1. Settings go to a fresh temporary folder for every case.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -303,6 +305,29 @@ class ClassroomTest : public QObject {
     QVERIFY(form->ScrollBar3->toolTip().contains(QStringLiteral("0,00")));
     QVERIFY(form->ScrollBar3->toolTip().contains(QStringLiteral("0,70")));
     QVERIFY(form->ScrollBar4->toolTip().contains(QStringLiteral("−180° bis 180°")));
+  }
+
+  void chartMenuOffersEveryCommandByName() {
+    StartedForm form;
+    QMenu* menu = form->findChild<ChartExport*>()->Menu();
+    QTest::keyClick(form.form.get(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QStringList names;
+    QAccessibleInterface* const shown = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; i < shown->childCount(); ++i)
+      if (const QString name = shown->child(i)->text(QAccessible::Name); !name.isEmpty()) names << name;
+    const QStringList expected{
+        QStringLiteral("Diagramm speichern …"), QStringLiteral("Messwerte speichern …"),
+        QStringLiteral("Diagramm kopieren"),    QStringLiteral("Löschen"),
+        QStringLiteral("Vergrößern"),           QStringLiteral("Verkleinern"),
+        QStringLiteral("Originalgröße"),        QStringLiteral("Vollbild ein oder aus"),
+        QStringLiteral("Erklärungen anzeigen")};
+    QCOMPARE(names, expected);
+    // Copying and clearing are the buttons' commands; everything else has its key.
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator() && !expected.mid(2, 2).contains(action->text()))
+        QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
+    menu->close();
   }
 
   void f1OpensTheInformationPage() {
