@@ -9,11 +9,10 @@ comes up as the last one ended.
 import argparse
 import os
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import CONTROLS, Desktop, Picture, Program, centre, wait_until
+from desktop import CONTROLS, Desktop, Picture, Program, centre, run_test_module, wait_until
 
 SCREEN = (1920, 1080)
 WINDOW_COLOUR = 0x5D5D5D
@@ -59,19 +58,30 @@ class ClassroomTest(unittest.TestCase):
             self.assertEqual(full.pixel(5, 5), WINDOW_COLOUR, "the content is not centred on the window colour")
 
             chart = (*on_screen(520, 8), round(488 * ZOOM), round(408 * ZOOM))
-            empty = full.crop(chart)
+            shown = [full.crop(chart)]
+
+            def settled(picture):  # two screenshots in a row show the same chart
+                previous, shown[0] = shown[0], picture.crop(chart)
+                return shown[0] == previous
+            empty = program.wait_for_picture(settled, "the zoomed chart to settle").crop(chart)
             program.desktop.run(["xdotool", "mousemove", *map(str, on_screen(*centre(CONTROLS["Start"]))),
                                  "click", "1"])
             program.wait_for_picture(
-                lambda p: sum(a != b for a, b in zip(p.crop(chart).colours(), empty.colours())) > 1000,
+                lambda p: sum(a != b for a, b in zip(p.crop(chart).colours(), empty.colours())) > 3000,
                 "the curve on the zoomed chart")
 
+            def save_dialog_shown():  # by its caption: a tooltip is a window too
+                return "Diagramm speichern" in map(program.window_name, program.visible_windows())
+
             saved = os.path.join(work, "Tafelbild.png")
+            if os.path.exists(saved):
+                os.remove(saved)  # from an earlier run in the same folder
             program.press("ctrl+s")
-            wait_until(lambda: len(program.visible_windows()) > 1, 30, "the save dialog")
+            wait_until(save_dialog_shown, 30, "the save dialog")
             program.desktop.run(["xdotool", "type", "--delay", "20", saved])
             program.press("Return")
             wait_until(lambda: os.path.exists(saved), 30, "the saved chart")
+            wait_until(lambda: not save_dialog_shown(), 30, "the save dialog to close")
             with open(saved, "rb") as file:
                 picture = Picture.from_png(file.read())
             self.assertEqual((picture.width, picture.height), (488, 408))
@@ -88,18 +98,5 @@ class ClassroomTest(unittest.TestCase):
             full_screen_at_150(again)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True, help="the program binary")
-    parser.add_argument("--assets", required=True, help="the folder of the program's pictures")
-    parser.add_argument("--work-dir", help="for logs and the last screenshot of a failed wait")
-    arguments, rest = parser.parse_known_args()
-    settings.program = os.path.abspath(arguments.program)
-    settings.assets = os.path.abspath(arguments.assets)
-    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-e2e-"))
-    os.makedirs(settings.work_dir, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_test_module(settings, __doc__)
