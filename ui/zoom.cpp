@@ -1,13 +1,14 @@
 #include "zoom.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,8 @@
 #include "tform1.h"
 
 namespace {
+
+constexpr std::array<const char*, 3> PopupClasses = {"QMenu", "QFileDialog", "QMessageBox"};
 
 const QString ZoomKey = QStringLiteral("Ansicht/Zoom");
 const QString FullScreenKey = QStringLiteral("Ansicht/Vollbild");
@@ -28,6 +31,14 @@ QRect Scaled(const QRect& rect, double factor) {
                QPoint(Scaled(rect.right() + 1, factor) - 1, Scaled(rect.bottom() + 1, factor) - 1));
 }
 
+QFont Scaled(QFont font, double factor) {
+  if (font.pixelSize() > 0)
+    font.setPixelSize(Scaled(font.pixelSize(), factor));
+  else
+    font.setPointSizeF(font.pointSizeF() * factor);
+  return font;
+}
+
 bool Remembers() { return !QCoreApplication::organizationName().isEmpty(); }
 
 }  // namespace
@@ -37,11 +48,14 @@ ZoomControl::ZoomControl(TForm1& form)
       form_(form),
       scroller_(static_cast<QScrollArea*>(form.centralWidget())),
       content_(scroller_->widget()),
-      contentSize_(content_->size()) {
+      contentSize_(content_->size()),
+      windowFont_(form.font()),
+      toolTipFont_(QToolTip::font()) {
+  for (std::size_t i = 0; i < PopupClasses.size(); ++i) popupFonts_[i] = QApplication::font(PopupClasses[i]);
   for (QWidget* widget : content_->findChildren<QWidget*>()) {
     if (widget->isWindow()) continue;
-    Original original{widget->geometry()};
-    if (widget->testAttribute(Qt::WA_SetFont)) original.fontPixels = std::max(0, widget->font().pixelSize());
+    Original original{widget->geometry(), {}, 0};
+    if (widget->testAttribute(Qt::WA_SetFont)) original.font = widget->font();
     if (auto* frame = dynamic_cast<QFrame*>(widget); frame && frame->frameShape() != QFrame::NoFrame)
       original.lineWidth = frame->lineWidth();
     originals_.insert(widget, original);
@@ -101,15 +115,13 @@ void ZoomControl::Show(int percent) {
   shownPercent_ = percent;
   const double factor = percent / 100.0;
   scroller_->setAlignment(FullScreen() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  form_.setFont(Scaled(windowFont_, factor));
+  ScaleApplicationFonts(factor);
   content_->setFixedSize(Scaled(QRect(QPoint(0, 0), contentSize_), factor).size());
   for (auto entry = originals_.cbegin(); entry != originals_.cend(); ++entry) {
     QWidget* const widget = entry.key();
     const Original& original = entry.value();
-    if (original.fontPixels > 0) {
-      QFont font = widget->font();
-      font.setPixelSize(Scaled(original.fontPixels, factor));
-      widget->setFont(font);
-    }
+    if (original.font) widget->setFont(Scaled(*original.font, factor));
     if (original.lineWidth > 0)
       static_cast<QFrame*>(widget)->setLineWidth(std::max(1, Scaled(original.lineWidth, factor)));
     QRect geometry = Scaled(original.geometry, factor);
@@ -119,6 +131,15 @@ void ZoomControl::Show(int percent) {
     widget->setGeometry(geometry);
     if (auto* picture = dynamic_cast<PictureView*>(widget)) picture->SetScale(factor);
   }
+}
+
+ZoomControl::~ZoomControl() { ScaleApplicationFonts(1); }
+
+// Tooltips, menus and dialogs are windows of their own and take no font from the window.
+void ZoomControl::ScaleApplicationFonts(double factor) const {
+  QToolTip::setFont(Scaled(toolTipFont_, factor));
+  for (std::size_t i = 0; i < PopupClasses.size(); ++i)
+    QApplication::setFont(Scaled(popupFonts_[i], factor), PopupClasses[i]);
 }
 
 void ZoomControl::Remember() const {

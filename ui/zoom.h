@@ -8,10 +8,12 @@
 // application has an organisation name; a settings file that cannot be written only means that
 // nothing is remembered.
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QRect>
 #include <array>
+#include <optional>
 
 class QAction;
 class QScrollArea;
@@ -27,6 +29,7 @@ class ZoomControl : public QObject {
   // Takes the form's layout as it is now as the 100 % layout, adds the zoom and full-screen
   // actions to the form and restores the remembered zoom.
   explicit ZoomControl(TForm1& form);
+  ~ZoomControl() override;  // the application's fonts as they were
 
   int ShownPercent() const { return shownPercent_; }
 
@@ -44,13 +47,14 @@ class ZoomControl : public QObject {
  private:
   struct Original {
     QRect geometry;
-    int fontPixels = 0;  // 0: the widget has no font of its own
+    std::optional<QFont> font;  // only where the widget has a font of its own
     int lineWidth = 0;   // frames only
   };
 
   void AddAction(const QString& text, std::initializer_list<QKeySequence> keys, void (ZoomControl::*act)());
   void Step(int direction);
   void Show(int percent);
+  void ScaleApplicationFonts(double factor) const;
   void Remember() const;
   bool FullScreen() const;
 
@@ -59,6 +63,9 @@ class ZoomControl : public QObject {
   QWidget* content_;
   QSize contentSize_;
   QHash<QWidget*, Original> originals_;
+  QFont windowFont_;
+  QFont toolTipFont_;
+  std::array<QFont, 3> popupFonts_;  // of menus, file dialogs and message boxes
   int windowPercent_ = 100;  // the zoom outside full screen, the one remembered
   int shownPercent_ = 100;
   bool restoreFullScreen_ = false;
