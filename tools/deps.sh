@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, when any is missing.
+# PULSAR_SKIP_DEPS=1 skips it all, for a machine that has the packages and no sudo.
 set -euo pipefail
+[ "${PULSAR_SKIP_DEPS:-0}" = 1 ] && exit 0
 
 packages=(
   cmake ninja-build g++ pkg-config

@@ -117,7 +117,10 @@ TEST_F(ChartAsset, IsExactlyWhatTheGeneratorDraws) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::ifstream file(drawn, std::ios::binary);
   const std::vector<unsigned char> generated{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  EXPECT_TRUE(generated == bytes) << "assets/chart.bmp differs from what tools/makechart draws";
+  EXPECT_TRUE(generated == bytes)
+      << "assets/chart.bmp differs from what tools/pictures/makechart draws. With no change to the generator, a "
+         "Qt or FreeType update draws it differently: look at the new picture, and if it is right, commit what "
+         "build/tools/pictures/makechart assets/chart.bmp draws.";
 }
 
 }  // namespace

@@ -309,7 +309,9 @@ TEST(Generator, DrawsExactlyTheCommittedFiles) {
     QFile file(folder.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     EXPECT_TRUE(file.readAll() == Committed(name))
-        << name.toStdString() << " differs from the committed file";
+        << name.toStdString() << " differs from the committed file. With no change to tools/pictures, a Qt, "
+        << "FreeType or libjpeg update draws it differently: look at the new picture, and if it is right, "
+        << "commit what build/tools/pictures/makepictures assets/ draws.";
   }
 }
 
