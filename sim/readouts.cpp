@@ -7,6 +7,8 @@
 #include <cmath>
 #include <optional>
 
+#include "nearest.h"
+
 namespace {
 
 std::optional<std::string>& CurrentSeparator() {
@@ -38,9 +40,7 @@ std::string EccentricityText(const SimulationState& state) {
 }
 
 std::string PeriastronText(const SimulationState& state) {
-  const long double degrees =
-      std::nearbyint(static_cast<long double>(state.PeriastronAngle) * 180 / Pi + 180);
-  return std::to_string(static_cast<int>(degrees)) + "\u00B0";
+  return std::to_string(Nearest(static_cast<long double>(state.PeriastronAngle) * 180 / Pi + 180)) + "\u00B0";
 }
 
 const std::string& DecimalSeparator() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "orbit.h"
@@ -173,6 +174,46 @@ TEST(ChartPointOf, FarOutPointsStayDefinedAndOutsideTheChart) {
   }
   EXPECT_LT(ChartPointOf(state, 0, -std::numeric_limits<double>::max()).row, -1'000'000);
   EXPECT_GT(ChartPointOf(state, 0, std::numeric_limits<double>::max()).row, 1'000'000);
+}
+
+// nearest(45·t) + 27 exactly for every column that fits a 32-bit integer, and a saturated column
+// beyond (a run of some 1.5 years at 100 ticks a second) rather than an overflow.
+TEST(ChartPointOf, ExactUpToThe32BitLimitAndSaturatedBeyond) {
+  const SimulationState state = ActivatedState();
+  constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    long double column;  // the exact column, nearest(45·t) + 27
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {0x1p30L - 1, (1 << 30) - 1}, {0x1p30L, 1 << 30}, {0x1p30L + 1, (1 << 30) + 1},
+      {0x1p31L - 2, Highest - 1},   {0x1p31L - 1, Highest}, {0x1p31L, Highest},
+      {0x1p31L + 1, Highest},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChartPointOf(state, (c.column - 27) / 45, 0).column, c.expected)
+        << "column " << static_cast<double>(c.column);
+}
+
+TEST(ChartPointOf, RowsAreExactUpToThe32BitLimitAndSaturatedBeyond) {
+  SimulationState state = ActivatedState();
+  state.ChartScale = 0.25;  // row = nearest(v / 2) + 202
+  constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    double velocity;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {0x1p31 - 2, (1 << 30) - 1 + 202},
+      {0x1p31 + 3, (1 << 30) + 2 + 202},  // 2³⁰ + 1.5: the half goes to the even neighbour
+      {0x1p32 - 406, Highest},            // 2³¹ − 203 + 202
+      {0x1p32 - 404, Highest},            // 2³¹: saturated
+      {-0x1p32, Lowest + 202},
+      {-0x1p32 - 406, Lowest},            // −2³¹ − 1: saturated
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChartPointOf(state, 0, c.velocity).row, c.expected) << "velocity " << c.velocity;
 }
 
 TEST(CompoundSteps, LeaveTheChartValuesAlone) {
