@@ -305,8 +305,8 @@ bool TForm1::event(QEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
-    RefreshDecimalSeparator();
-    ShowReadout(Edit3, EccentricityText(state_));
+    decimalSeparator_ = EnvironmentDecimalSeparator();
+    ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   }
   QMainWindow::changeEvent(event);
 }
@@ -315,7 +315,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormCreate(QObject*) {
   InitSimulation(state_, ScrollBar3->value(), ScrollBar4->value());
-  ShowReadout(Edit3, EccentricityText(state_));
+  ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   ShowReadout(Edit4, PeriastronText(state_));
   // Double buffering needs nothing here: the scene and the window are always composed off-screen.
   surface_.SetSize(SceneItem::Shape2, 16, 16);
@@ -409,7 +409,7 @@ void TForm1::ScrollBar3Change(QObject*) {
   chartChanged_ = chart_.rect();
   SetEccentricityPercent(state_, ScrollBar3->value());
   SetPeriastronDegrees(state_, ScrollBar4->value());
-  ShowReadout(Edit3, EccentricityText(state_));
+  ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   surface_.Refresh();
   RecomputeBodies(state_);
   PlaceMarkers();

@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <string>
 
+#include "decimalseparator.h"
 #include "scenedrawing.h"
 #include "scenesurface.h"
 #include "simulationstate.h"
@@ -118,5 +120,6 @@ class TForm1 : public QMainWindow {
   QRect chartChanged_;  // chart pixels changed since the chart control last copied them
   QImage infoPage_;
   Scene scene_;
+  std::string decimalSeparator_ = EnvironmentDecimalSeparator();
   bool activated_ = false;
 };
