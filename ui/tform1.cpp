@@ -16,6 +16,7 @@
 
 #include "chart.h"
 #include "orbit.h"
+#include "orbittimer.h"
 #include "pictureview.h"
 #include "readouts.h"
 
@@ -320,7 +321,7 @@ void TForm1::FormCreate(QObject*) {
   // Double buffering needs nothing here: the scene and the window are always composed off-screen.
   surface_.SetSize(SceneItem::Shape2, 16, 16);
   surface_.SetSize(SceneItem::Shape1, 16, 16);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   SaveChartBackground(state_, chart_);
 }
 
@@ -333,13 +334,6 @@ void TForm1::FormActivate(QObject*) {
 }
 
 // ---- shared steps ---------------------------------------------------------------------------
-
-void TForm1::PlaceMarkers() {
-  PlacePulsar(scene_, static_cast<double>(state_.PulsarPos.x), static_cast<double>(state_.PulsarPos.y),
-              static_cast<double>(state_.PulsarPos.z));
-  PlaceCompanion(scene_, static_cast<double>(state_.CompanionPos.x),
-                 static_cast<double>(state_.CompanionPos.y), static_cast<double>(state_.PulsarPos.z));
-}
 
 void TForm1::SetViewToRestAngle() {
   state_.ViewTurn = state_.SceneTurned ? static_cast<double>(HalfPi) : 0.0;
@@ -384,10 +378,7 @@ void TForm1::Button2Click(QObject*) {
 }
 
 void TForm1::Timer4Timer(QObject*) {
-  OrbitTick(state_);
-  PlaceMarkers();
-  chartChanged_ |= PlotVelocitySegment(state_, chart_);
-  StackMarkers(scene_);
+  chartChanged_ |= OrbitTimerTick(scene_, chart_);
 }
 
 // ---- scene and parameter controls -----------------------------------------------------------
@@ -412,7 +403,7 @@ void TForm1::ScrollBar3Change(QObject*) {
   ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   surface_.Refresh();
   RecomputeBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
@@ -422,7 +413,7 @@ void TForm1::ScrollBar4Change(QObject*) {
   ShowReadout(Edit4, PeriastronText(state_));
   surface_.Refresh();
   RecomputeBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
@@ -430,14 +421,14 @@ void TForm1::RadioButton1Click(QObject*) {
   surface_.Refresh();
   DrawPlaneFrame(scene_);
   AdvanceBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
 void TForm1::RadioButton2Click(QObject*) {
   surface_.Refresh();
   AdvanceBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
@@ -457,7 +448,7 @@ void TForm1::DrawTurnFrame() {
   SetInclinationDegrees(state_, ScrollBar1->value());
   surface_.Refresh();
   if (RadioButton1->isChecked()) DrawPlaneFrame(scene_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
   StackMarkers(scene_);
 }
@@ -508,7 +499,7 @@ void TForm1::Button9Click(QObject*) {
   // The uncovered scene is repainted from its retained content only: its tracks are gone.
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
   ProcessMessages();
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 

@@ -110,7 +110,6 @@ class TForm1 : public QMainWindow {
   void BindHandlers();
   void ShowError(const char* message);
   void RepaintMarkedRegions();
-  void PlaceMarkers();
   void SetViewToRestAngle();
   void DrawTurnFrame();
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "orbit.h"
+#include "startrun.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ SimulationState ActivatedState(int eccentricityPosition = 62, int periastronPosi
   SetInclinationDegrees(state, 45);
   ResetMasses(state);
   return state;
-}
-
-// The model's part of the Start command.
-void Start(SimulationState& state) {
-  ++state.StartCount;
-  state.ChartTime = 0;
-  state.TrueAnomaly = M_PI;
 }
 
 ChartPoint NewChartPoint(const SimulationState& state) {
@@ -43,7 +37,7 @@ int TicksToWrap(SimulationState& state) {
 
 TEST(OrbitTick, FirstTicksAfterTheFirstStart) {
   SimulationState state = ActivatedState();
-  Start(state);
+  StartRun(state);
   OrbitTick(state);
   EXPECT_NEAR(state.TrueAnomaly, 3.149106, 5e-7);
   EXPECT_NEAR(state.OrbitRadius, 0.999954, 5e-7);
@@ -63,11 +57,11 @@ TEST(OrbitTick, FirstTicksAfterTheFirstStart) {
 
 TEST(OrbitTick, ALaterStartBeginsAtTheRowOfTheLastVelocity) {
   SimulationState state = ActivatedState();
-  Start(state);
+  StartRun(state);
   for (int tick = 0; tick < 40; ++tick) OrbitTick(state);
   const int lastRow = NewChartPoint(state).row;
   ASSERT_NE(lastRow, 202);
-  Start(state);
+  StartRun(state);
   OrbitTick(state);
   EXPECT_EQ(PreviousChartPoint(state), (ChartPoint{27, lastRow}));
   EXPECT_EQ(NewChartPoint(state).column, 28);
@@ -76,7 +70,7 @@ TEST(OrbitTick, ALaterStartBeginsAtTheRowOfTheLastVelocity) {
 TEST(OrbitTick, FirstWrapAndThen250TicksPerOrbitForEveryEccentricity) {
   for (int position = 0; position <= 70; ++position) {
     SimulationState state = ActivatedState(position);
-    Start(state);
+    StartRun(state);
     const int expectedFirstWrap = position == 0 ? 125 : position <= 46 ? 126 : 127;
     EXPECT_EQ(TicksToWrap(state), expectedFirstWrap) << "eccentricity " << position;
     for (int orbit = 0; orbit < 3; ++orbit)
@@ -86,7 +80,7 @@ TEST(OrbitTick, FirstWrapAndThen250TicksPerOrbitForEveryEccentricity) {
 
 TEST(OrbitTick, CircularOrbitKeepsItsRadiusAndStep) {
   SimulationState state = ActivatedState(0);
-  Start(state);
+  StartRun(state);
   for (int tick = 1; tick < 125; ++tick) {
     const double before = state.TrueAnomaly;
     OrbitTick(state);
@@ -122,7 +116,7 @@ TEST(OrbitTick, WrapIsStrictAgainstTheExtended2Pi) {
 TEST(OrbitTick, ZeroInclinationGivesExactlyZeroVelocity) {
   SimulationState state = ActivatedState(70, 30);
   SetInclinationDegrees(state, 0);
-  Start(state);
+  StartRun(state);
   for (int tick = 0; tick < 300; ++tick) {
     OrbitTick(state);
     ASSERT_EQ(state.RadialVelocity, 0);
@@ -218,7 +212,7 @@ TEST(ChartPointOf, RowsAreExactUpToThe32BitLimitAndSaturatedBeyond) {
 
 TEST(CompoundSteps, LeaveTheChartValuesAlone) {
   SimulationState state = ActivatedState();
-  Start(state);
+  StartRun(state);
   for (int tick = 0; tick < 10; ++tick) OrbitTick(state);
   const long double time = state.ChartTime;
   const double velocity = state.RadialVelocity;
@@ -249,7 +243,7 @@ TEST(CompoundSteps, AdvanceBodiesDoesNotWrap) {
 
 TEST(CompoundSteps, RecomputeBodiesKeepsDirectionOrDistance) {
   SimulationState state = ActivatedState();
-  Start(state);
+  StartRun(state);
   for (int tick = 0; tick < 30; ++tick) OrbitTick(state);
   const auto direction = [&] { return std::atan2(state.PulsarPos.y, state.PulsarPos.x); };
   const auto distance = [&] { return std::hypot(state.PulsarPos.x, state.PulsarPos.y); };
