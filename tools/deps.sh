@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   locales desktop-file-utils appstream dpkg-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
+  clang-format
 )
 
 as_root() {
