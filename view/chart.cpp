@@ -85,7 +85,7 @@ QRect DrawSmoothLine(PixelCanvas& canvas, Colour pen, double x0, double y0, doub
   if (dx == 0) dx = 0.00001;  // both ends coincide: gradient 0, one pixel
   const double gradient = static_cast<double>(Extended{dy} / dx);
 
-  double xend = std::nearbyint(x0);
+  double xend = Nearest(x0);
   double yend = static_cast<double>(y0 + gradient * (Extended{xend} - x0));
   double xgap = InvFrac(static_cast<double>(Extended{x0} + 0.5));
   const double xpxl1 = xend;
@@ -94,7 +94,7 @@ QRect DrawSmoothLine(PixelCanvas& canvas, Colour pen, double x0, double y0, doub
   PlotBlendedPixel(line, xpxl1, ypxl1 + 1, Weight(Frac(yend), xgap));
   double intery = static_cast<double>(Extended{yend} + gradient);
 
-  xend = std::nearbyint(x1);
+  xend = Nearest(x1);
   yend = static_cast<double>(y1 + gradient * (Extended{xend} - x1));
   xgap = static_cast<double>(Frac(Extended{x1} + 0.5));  // unlike the first end, no double sum
   const double xpxl2 = xend;
