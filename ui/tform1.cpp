@@ -18,6 +18,7 @@
 #include "chartexport.h"
 #include "help.h"
 #include "orbit.h"
+#include "orbittimer.h"
 #include "pictureview.h"
 #include "readouts.h"
 #include "zoom.h"
@@ -312,8 +313,8 @@ bool TForm1::event(QEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
-    RefreshDecimalSeparator();
-    ShowReadout(Edit3, EccentricityText(state_));
+    decimalSeparator_ = EnvironmentDecimalSeparator();
+    ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   }
   QMainWindow::changeEvent(event);
 }
@@ -322,12 +323,12 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormCreate(QObject*) {
   InitSimulation(state_, ScrollBar3->value(), ScrollBar4->value());
-  ShowReadout(Edit3, EccentricityText(state_));
+  ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   ShowReadout(Edit4, PeriastronText(state_));
   // Double buffering needs nothing here: the scene and the window are always composed off-screen.
   surface_.SetSize(SceneItem::Shape2, 16, 16);
   surface_.SetSize(SceneItem::Shape1, 16, 16);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   SaveChartBackground(state_, chart_);
 }
 
@@ -340,13 +341,6 @@ void TForm1::FormActivate(QObject*) {
 }
 
 // ---- shared steps ---------------------------------------------------------------------------
-
-void TForm1::PlaceMarkers() {
-  PlacePulsar(scene_, static_cast<double>(state_.PulsarPos.x), static_cast<double>(state_.PulsarPos.y),
-              static_cast<double>(state_.PulsarPos.z));
-  PlaceCompanion(scene_, static_cast<double>(state_.CompanionPos.x),
-                 static_cast<double>(state_.CompanionPos.y), static_cast<double>(state_.PulsarPos.z));
-}
 
 void TForm1::SetViewToRestAngle() {
   state_.ViewTurn = state_.SceneTurned ? static_cast<double>(HalfPi) : 0.0;
@@ -391,10 +385,7 @@ void TForm1::Button2Click(QObject*) {
 }
 
 void TForm1::Timer4Timer(QObject*) {
-  OrbitTick(state_);
-  PlaceMarkers();
-  chartChanged_ |= PlotVelocitySegment(state_, chart_);
-  StackMarkers(scene_);
+  chartChanged_ |= OrbitTimerTick(scene_, chart_);
 }
 
 // ---- scene and parameter controls -----------------------------------------------------------
@@ -416,10 +407,10 @@ void TForm1::ScrollBar3Change(QObject*) {
   chartChanged_ = chart_.rect();
   SetEccentricityPercent(state_, ScrollBar3->value());
   SetPeriastronDegrees(state_, ScrollBar4->value());
-  ShowReadout(Edit3, EccentricityText(state_));
+  ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   surface_.Refresh();
   RecomputeBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
@@ -429,7 +420,7 @@ void TForm1::ScrollBar4Change(QObject*) {
   ShowReadout(Edit4, PeriastronText(state_));
   surface_.Refresh();
   RecomputeBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
@@ -437,14 +428,14 @@ void TForm1::RadioButton1Click(QObject*) {
   surface_.Refresh();
   DrawPlaneFrame(scene_);
   AdvanceBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
 void TForm1::RadioButton2Click(QObject*) {
   surface_.Refresh();
   AdvanceBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
@@ -464,7 +455,7 @@ void TForm1::DrawTurnFrame() {
   SetInclinationDegrees(state_, ScrollBar1->value());
   surface_.Refresh();
   if (RadioButton1->isChecked()) DrawPlaneFrame(scene_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
   StackMarkers(scene_);
 }
@@ -515,7 +506,7 @@ void TForm1::Button9Click(QObject*) {
   // The uncovered scene is repainted from its retained content only: its tracks are gone.
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
   ProcessMessages();
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 

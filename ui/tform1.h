@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <string>
 
+#include "decimalseparator.h"
 #include "scenedrawing.h"
 #include "scenesurface.h"
 #include "simulationstate.h"
@@ -108,7 +110,6 @@ class TForm1 : public QMainWindow {
   void BindHandlers();
   void ShowError(const char* message);
   void RepaintMarkedRegions();
-  void PlaceMarkers();
   void SetViewToRestAngle();
   void DrawTurnFrame();
 
@@ -118,5 +119,6 @@ class TForm1 : public QMainWindow {
   QRect chartChanged_;  // chart pixels changed since the chart control last copied them
   QImage infoPage_;
   Scene scene_;
+  std::string decimalSeparator_ = EnvironmentDecimalSeparator();
   bool activated_ = false;
 };

@@ -26,10 +26,6 @@ void CentreMarker(SceneSurface& surface, SceneItem marker, ScenePixel centre) {
 
 }  // namespace
 
-void PlotOrbitPoint(Scene& scene, double x, double y, double z) {
-  PlotProjected(scene.surface.Canvas(), ViewProjection(scene.state), x, y, z);
-}
-
 void DrawOrbitTracks(Scene& scene) {
   const SimulationState& state = scene.state;
   TrackPlaces& track = scene.trackPlaces;
@@ -88,6 +84,14 @@ void PlacePulsar(Scene& scene, double x, double y, double z) {
 
 void PlaceCompanion(Scene& scene, double x, double y, double z) {
   CentreMarker(scene.surface, SceneItem::Shape1, ProjectPoint(scene.state, x, y, z));
+}
+
+void PlaceBothMarkers(Scene& scene) {
+  const ExtendedPoint3& pulsar = scene.state.PulsarPos;
+  const ExtendedPoint2& companion = scene.state.CompanionPos;
+  const double z = static_cast<double>(pulsar.z);
+  PlacePulsar(scene, static_cast<double>(pulsar.x), static_cast<double>(pulsar.y), z);
+  PlaceCompanion(scene, static_cast<double>(companion.x), static_cast<double>(companion.y), z);
 }
 
 void StackMarkers(Scene& scene) {

@@ -82,10 +82,9 @@ class ClassroomTest(unittest.TestCase):
             program.press("Return")
             wait_until(lambda: os.path.exists(saved), 30, "the saved chart")
             wait_until(lambda: not save_dialog_shown(), 30, "the save dialog to close")
-            with open(saved, "rb") as file:
-                picture = Picture.from_png(file.read())
+            picture = Picture.load(saved)
             self.assertEqual((picture.width, picture.height), (488, 408))
-            start_up = Picture.from_bmp(os.path.join(settings.assets, "chart.bmp"))
+            start_up = Picture.load(os.path.join(settings.assets, "chart.bmp"))
             self.assertGreater(sum(a != b for a, b in zip(picture.colours(), start_up.colours())), 300,
                                "the saved chart holds no curve")
 

@@ -16,7 +16,6 @@ import sys
 import tempfile
 import time
 import unittest
-import zlib
 
 CAPTION = "Binär-Pulsar PSR 1913+16"
 
@@ -131,71 +130,16 @@ class Picture:
         return Picture(width, height, data[position + 1:position + 1 + width * height * 3])
 
     @staticmethod
-    def from_png(data):
-        """Reads an 8-bit truecolour PNG (with or without alpha, not interlaced); alpha is dropped."""
-        if data[:8] != b"\x89PNG\r\n\x1a\n":
-            raise ValueError("not a PNG")
-        position, compressed, header = 8, b"", None
-        while position < len(data):
-            length = int.from_bytes(data[position:position + 4], "big")
-            kind = data[position + 4:position + 8]
-            body = data[position + 8:position + 8 + length]
-            position += 12 + length
-            if kind == b"IHDR":
-                header = body
-            elif kind == b"IDAT":
-                compressed += body
-        width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
-        depth, colour_type, interlace = header[8], header[9], header[12]
-        if depth != 8 or colour_type not in (2, 6) or interlace != 0:
-            raise ValueError(f"PNG kind not read here: depth {depth}, colour type {colour_type}")
-        channels = 3 if colour_type == 2 else 4
-        stride = width * channels
-        raw = zlib.decompress(compressed)
-        rows, previous = [], bytearray(stride)
-        for y in range(height):
-            start = y * (stride + 1)
-            kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-            for i in range(stride):
-                left = row[i - channels] if i >= channels else 0
-                up = previous[i]
-                up_left = previous[i - channels] if i >= channels else 0
-                if kind == 1:
-                    row[i] = (row[i] + left) & 0xFF
-                elif kind == 2:
-                    row[i] = (row[i] + up) & 0xFF
-                elif kind == 3:
-                    row[i] = (row[i] + (left + up) // 2) & 0xFF
-                elif kind == 4:
-                    estimate = left + up - up_left
-                    nearest = min((abs(estimate - left), 0, left), (abs(estimate - up), 1, up),
-                                  (abs(estimate - up_left), 2, up_left))[2]
-                    row[i] = (row[i] + nearest) & 0xFF
-            rows.append(bytes(row))
-            previous = row
-        rgb = b"".join(rows)
-        if channels == 4:
-            rgb = b"".join(rgb[i:i + 3] for i in range(0, len(rgb), 4))
-        return Picture(width, height, rgb)
+    def decode(data):
+        """Any picture file that ImageMagick reads (PNG, BMP, ...), as 8-bit RGB; alpha is dropped."""
+        converted = subprocess.run(["convert", "-", "-alpha", "off", "-depth", "8", "ppm:-"], input=data,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30, check=True)
+        return Picture.from_ppm(converted.stdout)
 
     @staticmethod
-    def from_bmp(path):
-        """Reads an uncompressed 24-bit BMP, as the program's pictures are stored."""
+    def load(path):
         with open(path, "rb") as file:
-            data = file.read()
-        offset = int.from_bytes(data[10:14], "little")
-        width = int.from_bytes(data[18:22], "little", signed=True)
-        stored_height = int.from_bytes(data[22:26], "little", signed=True)
-        height = abs(stored_height)
-        if data[:2] != b"BM" or int.from_bytes(data[28:30], "little") != 24 or data[30:34] != bytes(4):
-            raise ValueError(f"{path}: not an uncompressed 24-bit BMP")
-        stride = (width * 3 + 3) // 4 * 4
-        rows = []
-        for y in range(height):
-            stored = height - 1 - y if stored_height > 0 else y  # positive heights are stored bottom up
-            bgr = data[offset + stored * stride:offset + stored * stride + width * 3]
-            rows.append(bytes(b for i in range(0, len(bgr), 3) for b in (bgr[i + 2], bgr[i + 1], bgr[i])))
-        return Picture(width, height, b"".join(rows))
+            return Picture.decode(file.read())
 
 
 class Desktop:
@@ -355,8 +299,8 @@ class Program:
 
     def paste_png(self):
         """The clipboard as another program pastes it, as a picture."""
-        return Picture.from_png(self.desktop.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
-                                                 timeout=20))
+        return Picture.decode(self.desktop.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
+                                               timeout=20))
 
     # ---- end -------------------------------------------------------------------------------
 

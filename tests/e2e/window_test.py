@@ -77,7 +77,7 @@ class WindowTest(unittest.TestCase):
         log = os.path.join(settings.work_dir, self.id().rsplit(".", 1)[1] + ".log")
         self.program = Program(desktop, settings.program, log)
         self.addCleanup(self.program.kill)
-        self.empty_chart = Picture.from_bmp(os.path.join(settings.assets, "chart.bmp")).masked(BUTTON_ON_CHART)
+        self.empty_chart = Picture.load(os.path.join(settings.assets, "chart.bmp")).masked(BUTTON_ON_CHART)
         # The first activation draws the tracks last: the start-up is over when they show.
         self.start_up = self.program.wait_for_picture(lambda p: self.tracks(p) >= 500, "the orbit tracks")
 
@@ -110,7 +110,7 @@ class WindowTest(unittest.TestCase):
 
     def arrow_shown(self, picture, arrow_file):
         """The share of the arrow picture's drawn (non-black) pixels that the scene shows in its place."""
-        arrow = Picture.from_bmp(os.path.join(settings.assets, arrow_file))
+        arrow = Picture.load(os.path.join(settings.assets, arrow_file))
         shown = picture.crop(ARROW_BOX).colours()
         drawn = [(i, c) for i, c in enumerate(arrow.colours()) if c != 0]
         return sum(shown[i] == c for i, c in drawn) / len(drawn)
