@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Builds the Debian package and tries it the way a user would: on a clean Debian 12 root made with debootstrap,
-# `apt-get install ./binaerpulsar_*.deb`, then the menu entry's Exec= command under Xvfb and a screenshot.
+# Builds the Debian package as a packager would, checks it with lintian, and tries it the way a user would: on a
+# clean Debian 12 root made with debootstrap, `apt-get install ./binaerpulsar_*.deb`, then the menu entry's Exec=
+# command under Xvfb and a screenshot.
 #
-#   tools/check-deb.sh [work folder]        (as root; needs debootstrap, dpkg-dev and a reachable Debian mirror)
+#   tools/check-deb.sh [--mirror URL] [--build-only] [work folder]
 #
-# The work folder (default: binaerpulsar-check-deb in the temporary folder) keeps the pristine root from
-# debootstrap, so that later runs copy it instead of downloading it again; delete the folder to start afresh.
-# Each run installs into a new copy, root/, which stays there for a look afterwards. The screenshot is
-# screenshot.png in the work folder. BUILD_DIR (default build-packaging) and DEBIAN_MIRROR can be set.
+# The build is `dpkg-buildpackage -us -uc -b` (with the headless tests) on a copy of the work tree's files, so the
+# tree stays clean; the .deb, .changes and .buildinfo land in the work folder. lintian must report no error and no
+# warning. --build-only stops there and needs no root; the rest needs root for debootstrap, mount and chroot.
+#
+# The clean root is made from the Debian 12 mirror that this machine's apt sources name, or from --mirror. The
+# work folder (default: binaerpulsar-check-deb in the temporary folder) keeps the pristine root, so that later runs
+# copy it instead of downloading it again; delete the folder to start afresh. Each run installs into a new copy,
+# root/, which stays there for a look afterwards. The screenshot is screenshot.png in the work folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${BUILD_DIR:-build-packaging}
+mirror=
+build_only=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --mirror) mirror=${2:?--mirror needs a URL}; shift 2 ;;
+    --build-only) build_only=yes; shift ;;
+    -*) echo "usage: tools/check-deb.sh [--mirror URL] [--build-only] [work folder]" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 work=$(realpath -m "${1:-${TMPDIR:-/tmp}/binaerpulsar-check-deb}")
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 app_id=org.binaerpulsar.Binaerpulsar
 pristine=$work/bookworm
 root=$work/root
@@ -23,25 +36,49 @@ fail() {
   exit 1
 }
 
-[ "$(id -u)" -eq 0 ] || fail "needs root for debootstrap, mount and chroot"
-for tool in debootstrap dpkg-shlibdeps cmake cpack ninja; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages debootstrap, dpkg-dev, cmake, ninja-build)"
+for tool in dpkg-buildpackage dpkg-checkbuilddeps dh lintian; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages dpkg-dev, debhelper, lintian)"
 done
+if [ -z "$build_only" ]; then
+  [ "$(id -u)" -eq 0 ] || fail "needs root for debootstrap, mount and chroot (or --build-only)"
+  command -v debootstrap >/dev/null || fail "debootstrap is missing (Debian package debootstrap)"
+  if [ -z "$mirror" ]; then
+    mirror=$(apt-get indextargets --format '$(CODENAME) $(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
+      awk '$1 == "bookworm" { print $2; exit }')
+    [ -n "$mirror" ] || fail "the apt sources name no Debian 12 (bookworm) mirror; give one with --mirror URL"
+  fi
+fi
+dpkg-checkbuilddeps || fail "install the missing build dependencies first (tools/deps.sh installs them)"
 
-echo "== Building the package in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target binaerpulsar
-rm -f "$build"/binaerpulsar_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-debs=("$build"/binaerpulsar_*.deb)
+version=$(dpkg-parsechangelog -S Version)
+source=$work/source/binaerpulsar-$version
+echo "== dpkg-buildpackage in $source"
+rm -rf "$work/source"
+mkdir -p "$source"
+# The tracked files and new ones not ignored, as they are now in the work tree.
+git ls-files -z --cached --others --exclude-standard | xargs -0 -I{} sh -c '[ ! -e "$1" ] || echo "$1"' _ {} |
+  tar -cf - -T - | tar -xf - -C "$source"
+(cd "$source" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 || {
+  tail -n 40 "$work/build.log"
+  fail "dpkg-buildpackage failed, see $work/build.log"
+}
+changes=$work/source/binaerpulsar_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
+debs=("$work"/source/binaerpulsar_"$version"_*.deb)
 deb=${debs[0]}
-[ -f "$deb" ] || fail "cpack made no binaerpulsar_*.deb"
+[ -f "$deb" ] || fail "dpkg-buildpackage made no binaerpulsar_*.deb"
+grep -E '^ *[0-9]+% tests passed' "$work/build.log" || true
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+
+echo "== lintian"
+lintian --display-info --fail-on error,warning "$changes" || fail "lintian reports errors or warnings"
+echo "lintian: no error, no warning"
+[ -z "$build_only" ] || exit 0
 
 mkdir -p "$work"
 if [ ! -d "$pristine" ]; then
-  echo "== debootstrap bookworm (once; kept in $pristine)"
+  echo "== debootstrap bookworm from $mirror (once; kept in $pristine)"
   rm -rf "$pristine.partial"
   debootstrap bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" \
     || fail "debootstrap failed, see $work/debootstrap.log"
