@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package as a packager would, checks it with lintian, and tries it the way a user would: on a
-# clean Debian 12 root made with debootstrap, `apt-get install ./binaerpulsar_*.deb`, then the menu entry's Exec=
-# command under Xvfb and a screenshot.
+# Builds the Debian package as a packager would, checks it with lintian, and tries it the way a user would.
 #
 #   tools/check-deb.sh [--mirror URL] [--build-only] [work folder]
 #
-# The build is `dpkg-buildpackage -us -uc -b` (with the headless tests) on a copy of the work tree's files, so the
-# tree stays clean; the .deb, .changes and .buildinfo land in the work folder. lintian must report no error and no
-# warning. --build-only stops there and needs no root; the rest needs root for debootstrap, mount and chroot.
+# `dpkg-buildpackage -us -uc -b`, with the headless tests, runs on a copy of the work tree's files in a clean
+# Debian 12 root made with debootstrap, so that a build dependency missing from debian/control shows; lintian
+# must then report no error and no warning. Last, `apt-get install ./binaerpulsar_*.deb` on another clean root,
+# the menu entry's Exec= command under Xvfb and a screenshot. All of this needs root (debootstrap, mount,
+# chroot). --build-only builds on this machine instead and stops after lintian; it needs no root.
 #
-# The clean root is made from the Debian 12 mirror that this machine's apt sources name, or from --mirror. The
-# work folder (default: binaerpulsar-check-deb in the temporary folder) keeps the pristine root, so that later runs
-# copy it instead of downloading it again; delete the folder to start afresh. Each run installs into a new copy,
-# root/, which stays there for a look afterwards. The screenshot is screenshot.png in the work folder.
+# The clean roots are made from the Debian 12 mirror that this machine's apt sources name, or from --mirror.
+# The work folder (default: binaerpulsar-check-deb in the temporary folder) keeps the pristine root and the
+# downloaded packages, so that later runs copy them instead of downloading them again; delete the folder to
+# start afresh. The .deb, .changes and .buildinfo land in source/ there; build-root/ and root/ stay for a look
+# afterwards, and the screenshot is screenshot.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +30,6 @@ done
 work=$(realpath -m "${1:-${TMPDIR:-/tmp}/binaerpulsar-check-deb}")
 app_id=org.binaerpulsar.Binaerpulsar
 pristine=$work/bookworm
-root=$work/root
 
 fail() {
   echo "check-deb.sh: $*" >&2
@@ -48,24 +48,89 @@ if [ -z "$build_only" ]; then
     [ -n "$mirror" ] || fail "the apt sources name no Debian 12 (bookworm) mirror; give one with --mirror URL"
   fi
 fi
-dpkg-checkbuilddeps || fail "install the missing build dependencies first (tools/deps.sh installs them)"
-
 version=$(dpkg-parsechangelog -S Version)
-source=$work/source/binaerpulsar-$version
-echo "== dpkg-buildpackage in $source"
+source=binaerpulsar-$version
+mkdir -p "$work"
 rm -rf "$work/source"
-mkdir -p "$source"
+mkdir -p "$work/source/$source"
 # The tracked files and new ones not ignored, as they are now in the work tree.
 git ls-files -z --cached --others --exclude-standard | xargs -0 -I{} sh -c '[ ! -e "$1" ] || echo "$1"' _ {} |
-  tar -cf - -T - | tar -xf - -C "$source"
-(cd "$source" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 || {
-  tail -n 40 "$work/build.log"
-  fail "dpkg-buildpackage failed, see $work/build.log"
-}
-changes=$work/source/binaerpulsar_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
-debs=("$work"/source/binaerpulsar_"$version"_*.deb)
-deb=${debs[0]}
-[ -f "$deb" ] || fail "dpkg-buildpackage made no binaerpulsar_*.deb"
+  tar -cf - -T - | tar -xf - -C "$work/source/$source"
+
+if [ -n "$build_only" ]; then
+  dpkg-checkbuilddeps || fail "install the missing build dependencies first (tools/deps.sh installs them)"
+  echo "== dpkg-buildpackage in $work/source/$source"
+  (cd "$work/source/$source" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 || {
+    tail -n 40 "$work/build.log"
+    fail "dpkg-buildpackage failed, see $work/build.log"
+  }
+else
+  if [ ! -d "$pristine" ]; then
+    echo "== debootstrap bookworm from $mirror (once; kept in $pristine)"
+    rm -rf "$pristine.partial"
+    debootstrap bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" \
+      || fail "debootstrap failed, see $work/debootstrap.log"
+    mv "$pristine.partial" "$pristine"
+  fi
+
+  mounted=()
+  unmount_all() {
+    # Helpers that the program started in a root, such as an accessibility bus, may outlive it.
+    for process in /proc/[0-9]*; do
+      [[ $(readlink "$process/root" 2>/dev/null) == "$work"/* ]] && kill "${process#/proc/}" 2>/dev/null || true
+    done
+    sleep 1
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+      umount "${mounted[i]}" || umount -l "${mounted[i]}"
+    done
+    mounted=()
+  }
+  trap unmount_all EXIT
+  mount_in_root() {
+    mount "$@"
+    mounted+=("${*: -1}")
+  }
+  # A new copy of the pristine root with what programs expect to find mounted. Downloaded packages are kept
+  # in the work folder for the next run.
+  fresh_root() {
+    # A left-over mount would let rm reach into the host's /dev or /proc.
+    grep -q " $1/" /proc/mounts && fail "something is still mounted under $1"
+    rm -rf "$1"
+    cp -a "$pristine" "$1"
+    mkdir -p "$work/apt-archives/partial"
+    mount_in_root -t proc proc "$1/proc"
+    mount_in_root -t sysfs sysfs "$1/sys"
+    mount_in_root --bind /dev "$1/dev"
+    mount_in_root --bind /dev/pts "$1/dev/pts"
+    mount_in_root -t tmpfs shm "$1/dev/shm"
+    mount_in_root --bind "$work/apt-archives" "$1/var/cache/apt/archives"
+    cp /etc/resolv.conf "$1/etc/resolv.conf"
+  }
+  in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+      DEBIAN_FRONTEND=noninteractive "$@"
+  }
+
+  # Built on a clean root as well, so that a build dependency missing from debian/control shows.
+  root=$work/build-root
+  echo "== dpkg-buildpackage in a clean root, $root"
+  fresh_root "$root"
+  cp -a "$work/source/$source" "$root/root/"
+  {
+    in_root apt-get update -qq &&
+      in_root apt-get install -y -q --no-install-recommends build-essential &&
+      in_root apt-get build-dep -y -q --no-install-recommends "/root/$source" &&
+      in_root sh -c "cd /root/$source && dpkg-buildpackage -us -uc -b"
+  } >"$work/build.log" 2>&1 || {
+    tail -n 40 "$work/build.log"
+    fail "the build failed, see $work/build.log"
+  }
+  cp "$root"/root/binaerpulsar*_"$version"_* "$work/source/"
+  unmount_all
+fi
+changes=$work/source/binaerpulsar_${version}_$(dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null).changes
+deb=$work/source/binaerpulsar_${version}_$(dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null).deb
+[ -f "$deb" ] && [ -f "$changes" ] || fail "the build made no $(basename "$deb") and $(basename "$changes")"
 grep -E '^ *[0-9]+% tests passed' "$work/build.log" || true
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
@@ -76,45 +141,10 @@ lintian --display-info --fail-on error,warning "$changes" || fail "lintian repor
 echo "lintian: no error, no warning"
 [ -z "$build_only" ] || exit 0
 
-mkdir -p "$work"
-if [ ! -d "$pristine" ]; then
-  echo "== debootstrap bookworm from $mirror (once; kept in $pristine)"
-  rm -rf "$pristine.partial"
-  debootstrap bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" \
-    || fail "debootstrap failed, see $work/debootstrap.log"
-  mv "$pristine.partial" "$pristine"
-fi
-
-# A left-over mount would let rm reach into the host's /dev or /proc.
-grep -q " $root/" /proc/mounts && fail "something is still mounted under $root"
-rm -rf "$root"
-cp -a "$pristine" "$root"
-
-mounted=()
-unmount_all() {
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount "${mounted[i]}" || umount -l "${mounted[i]}"
-  done
-}
-trap unmount_all EXIT
-mount_in_root() {
-  mount "$@"
-  mounted+=("${*: -1}")
-}
-mount_in_root -t proc proc "$root/proc"
-mount_in_root -t sysfs sysfs "$root/sys"
-mount_in_root --bind /dev "$root/dev"
-mount_in_root --bind /dev/pts "$root/dev/pts"
-mount_in_root -t tmpfs shm "$root/dev/shm"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+root=$work/root
+fresh_root "$root"
 cp "$deb" "$root/root/"
-
-in_root() {
-  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-    DEBIAN_FRONTEND=noninteractive "$@"
-}
-
-echo "== apt-get install ./$(basename "$deb") in the clean root"
+echo "== apt-get install ./$(basename "$deb") in a clean root, $root"
 in_root apt-get update -qq
 in_root sh -c 'cd /root && apt-get install -y -q ./binaerpulsar_*.deb'
 in_root dpkg-query -W -f="\${Package} \${Version} \${Status}\n" binaerpulsar
