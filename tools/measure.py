@@ -3,7 +3,8 @@
 Starts the program on a private X server with a window manager, runs the animation for 20 seconds
 and a turn and turn back of the scene during it, then prints: orbit ticks handled per second (the
 program counts them), CPU share of one core while running and during the turn animation, time from
-process start to the first painted window, and peak resident memory. Each figure is compared with
+process start to the first painted window, and peak resident memory; then, on a 3840 × 2160 screen,
+ticks per second and CPU share while running in full screen at 300 %. Each figure is compared with
 its target; the exit status is 1 when one is missed.
 """
 
@@ -14,7 +15,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
-from desktop import Desktop, Program  # noqa: E402
+from desktop import CONTROLS, Desktop, Program, centre  # noqa: E402
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -38,6 +39,34 @@ def peak_resident_mib(pid):
             if line.startswith("VmHWM:"):
                 return int(line.split()[1]) / 1024
     return 0.0
+
+
+def full_screen_at_300(options):
+    """Orbit ticks per second and CPU share while running in full screen at 300 %, the step that
+    fills a 3840 × 2160 screen; the program starts in full screen as it remembered."""
+    with tempfile.TemporaryDirectory(prefix="measure-zoom-") as work, \
+            Desktop(work, screen="3840x2160") as desktop:
+        os.makedirs(os.path.join(desktop.config_dir, "Binaerpulsar"))
+        with open(os.path.join(desktop.config_dir, "Binaerpulsar", "Binaerpulsar.conf"), "w") as file:
+            file.write("[Ansicht]\nVollbild=true\nZoom=100\n")
+        program = Program(desktop, options.program, os.path.join(work, "program.log"),
+                          {"BINAERPULSAR_STATISTICS": "1"})
+        time.sleep(1)
+
+        def click(name):  # the 100 % layout, 1017 × 713, scaled by 3 and centred
+            x, y = centre(CONTROLS[name])
+            program.click((3840 - 3051) // 2 + 3 * x, (2160 - 2139) // 2 + 3 * y)
+
+        click("Start")
+        time.sleep(1)
+        running = cpu_share(program.pid, options.seconds)
+        click("ENDE")
+        program.wait_for_exit(20)
+        figures = dict(line.split(" ", 1) for line in program.log().splitlines() if " " in line)
+    return [
+        ("ticks per second, full screen at 300 %", float(figures["ticks-per-second"]), ">=", 99, ""),
+        ("CPU share while running, full screen 300 %", running, "<=", 10, " %"),
+    ]
 
 
 def main():
@@ -72,6 +101,7 @@ def main():
         ("process start to first painted window", first_paint * 1000, "<=", 300, " ms"),
         ("peak resident memory", peak, "<=", 80, " MiB"),
     ]
+    rows += full_screen_at_300(options)
     missed = False
     for name, value, relation, target, unit in rows:
         met = value >= target if relation == ">=" else value <= target

@@ -22,6 +22,9 @@ int main(int argc, char* argv[]) {
   // system calls and thread wake-ups each time.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
+  // Where the zoom and full-screen state are remembered.
+  QCoreApplication::setOrganizationName(QStringLiteral("Binaerpulsar"));
+  QCoreApplication::setApplicationName(QStringLiteral("Binaerpulsar"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.binaerpulsar.Binaerpulsar"));
   QIcon icon(QStringLiteral(":/assets/icon.ico"));
   for (const int size : {16, 24, 48, 64, 128, 256})

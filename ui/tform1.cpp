@@ -15,9 +15,12 @@
 #include <exception>
 
 #include "chart.h"
+#include "chartexport.h"
+#include "help.h"
 #include "orbit.h"
 #include "pictureview.h"
 #include "readouts.h"
+#include "zoom.h"
 
 namespace {
 
@@ -136,6 +139,10 @@ TForm1::TForm1()
   CreateControls();
   FormCreate(this);
   BindHandlers();
+  // Classroom additions; at 100 % outside full screen they change nothing that shows.
+  new ZoomControl(*this);
+  InstallHelp(*this);
+  new ChartExport(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -282,9 +289,9 @@ void TForm1::ShowError(const char* message) {
 
 void TForm1::RepaintMarkedRegions() {
   surface_.RepaintMarkedRegions();
-  if (const QRegion changed = surface_.TakeChangedRegion(); !changed.isEmpty()) Panel1->update(changed);
+  if (const QRegion changed = surface_.TakeChangedRegion(); !changed.isEmpty()) Panel1->ShowChanged(changed);
   if (!chartChanged_.isEmpty()) {
-    Image1->update(chartChanged_);
+    Image1->ShowChanged(chartChanged_);
     chartChanged_ = QRect();
   }
 }

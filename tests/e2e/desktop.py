@@ -9,10 +9,13 @@ Coordinates are the window's client coordinates, the ones the layout of the wind
 are 0xRRGGBB as the screen shows them.
 """
 
+import argparse
 import os
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 import zlib
 
 CAPTION = "Binär-Pulsar PSR 1913+16"
@@ -198,17 +201,20 @@ class Picture:
 class Desktop:
     """Xvfb on a free display with openbox, so that maximised windows and focus work as on a desktop."""
 
-    def __init__(self, work_dir):
+    def __init__(self, work_dir, screen="1280x1024"):
         self.work_dir = work_dir
         self.processes = []
         runtime_dir = tempfile.mkdtemp(prefix="runtime-", dir=work_dir)
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, QT_QPA_PLATFORM="xcb")
+        # The program remembers its view there: never in the user's own settings.
+        self.config_dir = tempfile.mkdtemp(prefix="config-", dir=work_dir)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, XDG_CONFIG_HOME=self.config_dir,
+                        QT_QPA_PLATFORM="xcb")
         for name in ("WAYLAND_DISPLAY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
         read_end, write_end = os.pipe()
         with open(os.path.join(work_dir, "xvfb.log"), "wb") as log:
             self._start(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                         "-screen", "0", "1280x1024x24"], stdout=log, stderr=log, pass_fds=(write_end,))
+                         "-screen", "0", screen + "x24"], stdout=log, stderr=log, pass_fds=(write_end,))
         os.close(write_end)
         number = b""
         with os.fdopen(read_end, "rb") as pipe:
@@ -387,3 +393,16 @@ def random_point(rng, box, inset=2):
     left, top, width, height = box
     return rng.randint(left + inset, left + width - 1 - inset), rng.randint(top + inset, top + height - 1 - inset)
 
+
+def run_test_module(settings, description):
+    """Reads --program, --assets and --work-dir into settings and runs the calling module's test cases."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True, help="the program binary")
+    parser.add_argument("--assets", required=True, help="the folder of the program's pictures")
+    parser.add_argument("--work-dir", help="for logs and the last screenshot of a failed wait")
+    arguments, rest = parser.parse_known_args()
+    settings.program = os.path.abspath(arguments.program)
+    settings.assets = os.path.abspath(arguments.assets)
+    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-e2e-"))
+    os.makedirs(settings.work_dir, exist_ok=True)
+    unittest.main(module="__main__", argv=[sys.argv[0], *rest], verbosity=2)
