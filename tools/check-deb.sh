@@ -146,7 +146,11 @@ fresh_root "$root"
 cp "$deb" "$root/root/"
 echo "== apt-get install ./$(basename "$deb") in a clean root, $root"
 in_root apt-get update -qq
-in_root sh -c 'cd /root && apt-get install -y -q ./binaerpulsar_*.deb'
+in_root sh -c 'cd /root && apt-get install -y -q ./binaerpulsar_*.deb' >"$work/install.log" 2>&1 || {
+  tail -n 30 "$work/install.log"
+  fail "the package does not install, see $work/install.log"
+}
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/install.log"
 in_root dpkg-query -W -f="\${Package} \${Version} \${Status}\n" binaerpulsar
 
 echo "== Starting the menu entry under Xvfb"
