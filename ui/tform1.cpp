@@ -15,6 +15,8 @@
 #include <exception>
 
 #include "chart.h"
+#include "focusmark.h"
+#include "keyboardaccess.h"
 #include "orbit.h"
 #include "pictureview.h"
 #include "readouts.h"
@@ -89,7 +91,6 @@ QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maxi
   bar->setSingleStep(1);
   bar->setPageStep(1);
   bar->setFocusPolicy(Qt::StrongFocus);
-  bar->setInvertedControls(false);  // Qt's default turns the arrow keys round: Right would lower the value
   return bar;
 }
 
@@ -136,6 +137,8 @@ TForm1::TForm1()
   CreateControls();
   FormCreate(this);
   BindHandlers();
+  keyboard_ = new KeyboardAccess(*this);
+  new FocusMark(this);
 }
 
 TForm1::~TForm1() = default;
@@ -274,6 +277,7 @@ void TForm1::Dispatch(Handler handler, QObject* sender) {
     ShowError(error.what());
   }
   RepaintMarkedRegions();
+  keyboard_->SettleFocus();
 }
 
 void TForm1::ShowError(const char* message) {

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTimer;
+class KeyboardAccess;
 class OutlineBox;
 class PictureView;
 
@@ -92,7 +93,8 @@ class TForm1 : public QMainWindow {
   void Button4Click(QObject* Sender);
 
   // Runs one handler as the message loop would: errors that escape it are shown in a message
-  // box, and the scene's marked regions are repainted when it has returned.
+  // box, and the scene's marked regions are repainted when it has returned. Then a focus that
+  // a hidden button lost goes to the button shown in its place.
   using Handler = void (TForm1::*)(QObject*);
   void Dispatch(Handler handler, QObject* sender);
 
@@ -119,4 +121,5 @@ class TForm1 : public QMainWindow {
   QImage infoPage_;
   Scene scene_;
   bool activated_ = false;
+  KeyboardAccess* keyboard_ = nullptr;
 };
