@@ -14,6 +14,7 @@
 
 #include <exception>
 
+#include "accessiblenames.h"
 #include "chart.h"
 #include "focusmark.h"
 #include "keyboardaccess.h"
@@ -139,6 +140,7 @@ TForm1::TForm1()
   BindHandlers();
   keyboard_ = new KeyboardAccess(*this);
   new FocusMark(this);
+  NameForScreenReaders(*this);
 }
 
 TForm1::~TForm1() = default;
