@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   locales desktop-file-utils appstream dpkg-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 as_root() {
