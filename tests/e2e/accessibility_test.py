@@ -2,21 +2,20 @@
 """What a screen reader finds in the window: the accessibility tree read through AT-SPI, as Orca
 reads it. Runs inside a D-Bus session of its own (dbus-run-session), on a private Xvfb.
 
-    dbus-run-session -- python3 accessibility_test.py --program build/ui/binaerpulsar [--work-dir folder]
+    dbus-run-session -- python3 accessibility_test.py --program build/ui/binaerpulsar --assets assets
+        [--work-dir folder] [unittest options]
 """
 
-import argparse
 import os
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
 import pyatspi  # Debian python3-pyatspi
 
 from desktop import Desktop, Program, wait_until
-
-settings = argparse.Namespace()
+# The same command line and settings as the window's own tests.
+from window_test import main, settings
 
 # Name, description (the value as the readout shows it) and value of each scroll bar.
 SCROLL_BARS = [
@@ -40,6 +39,8 @@ def nodes(node):
 class AccessibilityTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            raise RuntimeError("no D-Bus session: run the test inside dbus-run-session")
         # Asking for the desktop starts the accessibility bus, which Qt waits for before it joins.
         registry = pyatspi.Registry.getDesktop(0)
         cls.desktop = Desktop(settings.work_dir)
@@ -89,19 +90,6 @@ class AccessibilityTest(unittest.TestCase):
             for name in names:
                 with self.subTest(name):
                     self.found(role, name)
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True, help="the program binary")
-    parser.add_argument("--work-dir", help="for logs")
-    arguments, rest = parser.parse_known_args()
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        parser.error("run me inside dbus-run-session")
-    settings.program = os.path.abspath(arguments.program)
-    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-e2e-"))
-    os.makedirs(settings.work_dir, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 
 if __name__ == "__main__":

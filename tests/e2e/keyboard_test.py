@@ -5,30 +5,16 @@ shows, the focus mark among it.
     keyboard_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 
-import argparse
-import os
 import sys
-import tempfile
 import time
-import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import BUTTON_ON_CHART, CONTROLS, Desktop, Picture, Program
-from window_test import INFO_PANEL_POINTS, PANEL, SKY, TRACK, Curves, chart_seen
+from desktop import CONTROLS
+# The same command line, desktop and start of the program as the window's own tests.
+from window_test import (INFO_PANEL_POINTS, PANEL, StartedWindow, main, setUpModule,  # noqa: F401
+                         tearDownModule)
 
 MARK = 0xFFFF00  # the outer ring of the focus mark
-
-settings = argparse.Namespace()
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop(settings.work_dir)
-
-
-def tearDownModule():
-    desktop.stop()
 
 
 def marked(picture, name):
@@ -43,25 +29,13 @@ def page_shown(picture):
     return all(picture.pixel(*q) == PANEL for q in INFO_PANEL_POINTS)
 
 
-class KeyboardTest(unittest.TestCase):
-    def setUp(self):
-        log = os.path.join(settings.work_dir, self.id().rsplit(".", 1)[1] + ".log")
-        self.program = Program(desktop, settings.program, log)
-        self.addCleanup(self.program.kill)
-        self.empty_chart = Picture.from_bmp(os.path.join(settings.assets, "chart.bmp")).masked(BUTTON_ON_CHART)
-        self.start_up = self.program.wait_for_picture(lambda p: self.tracks(p) >= 500, "the orbit tracks")
-
-    @staticmethod
-    def tracks(picture):
-        return picture.crop(SKY).count(TRACK)
-
+class KeyboardTest(StartedWindow):
     def last_column(self, picture):
-        columns = Curves(chart_seen(picture), self.empty_chart).columns
+        columns = self.curves(picture).columns
         return columns[-1] if columns else 0
 
     def wait_for_growth(self, beyond):
-        return self.program.wait_for_picture(lambda p: self.last_column(p) > beyond + 20,
-                                             f"the curve to grow beyond chart column {beyond}")
+        return self.wait_for_curve(beyond + 20)
 
     def assertStill(self, seconds=0.5):
         """The curve does not grow: the run is stopped."""
@@ -100,7 +74,7 @@ class KeyboardTest(unittest.TestCase):
                                              "the scene again with the focus on Info")
         self.assertEqual(back.crop(CONTROLS["Drehen"]), self.start_up.crop(CONTROLS["Drehen"]),
                          "a control beneath the page was worked")
-        self.assertGreater(back.crop(SKY).count(0xC0C0C0), 1000, "the frame of the orbital plane is gone")
+        self.assertGreater(self.frame(back), 1000, "the frame of the orbital plane is gone")
 
         self.program.press("space")
         self.program.wait_for_picture(page_shown, "the information page again")
@@ -123,19 +97,6 @@ class KeyboardTest(unittest.TestCase):
         self.program.press("space")
         self.wait_for_growth(stopped)
         self.assertIsNone(self.program.process.poll(), "the program ended")
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True, help="the program binary")
-    parser.add_argument("--assets", required=True, help="the folder of the program's pictures")
-    parser.add_argument("--work-dir", help="for logs and the last screenshot of a failed wait")
-    arguments, rest = parser.parse_known_args()
-    settings.program = os.path.abspath(arguments.program)
-    settings.assets = os.path.abspath(arguments.assets)
-    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-e2e-"))
-    os.makedirs(settings.work_dir, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 
 if __name__ == "__main__":
