@@ -97,8 +97,8 @@ bool KeyboardAccess::HandleKey(QWidget* receiver, const QKeyEvent& key) {
     if (!key.isAutoRepeat()) button->click();
     return true;
   }
-  if (auto* bar = qobject_cast<QScrollBar*>(receiver); bar && key.modifiers() == Qt::NoModifier)
-    return HandleScrollBarKey(bar, key.key());
+  // With or without Ctrl or the keypad: Qt would turn some of these round.
+  if (auto* bar = qobject_cast<QScrollBar*>(receiver)) return HandleScrollBarKey(bar, key.key());
   return false;
 }
 

@@ -203,19 +203,24 @@ class KeyboardAccessTest : public QObject {
 
   void scrollBarKeys_data() {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("step");  // +1, −1, or 0 for Home and End
-    QTest::newRow("Left") << int(Qt::Key_Left) << -1;
-    QTest::newRow("Up") << int(Qt::Key_Up) << -1;
-    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << -1;
-    QTest::newRow("Right") << int(Qt::Key_Right) << 1;
-    QTest::newRow("Down") << int(Qt::Key_Down) << 1;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 1;
-    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
-    QTest::newRow("End") << int(Qt::Key_End) << 0;
+    const int plain = Qt::NoModifier;
+    QTest::newRow("Left") << int(Qt::Key_Left) << plain << -1;
+    QTest::newRow("Up") << int(Qt::Key_Up) << plain << -1;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << plain << -1;
+    QTest::newRow("Right") << int(Qt::Key_Right) << plain << 1;
+    QTest::newRow("Down") << int(Qt::Key_Down) << plain << 1;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << plain << 1;
+    QTest::newRow("Home") << int(Qt::Key_Home) << plain << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << plain << 0;
+    QTest::newRow("Left on the keypad") << int(Qt::Key_Left) << int(Qt::KeypadModifier) << -1;
+    QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << 1;
   }
 
   void scrollBarKeys() {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(int, step);
     StartedForm form;
     const struct {
@@ -227,7 +232,7 @@ class KeyboardAccessTest : public QObject {
       const QString shown = readout->text();
       const int expected = step != 0 ? before + step : key == Qt::Key_Home ? bar->minimum() : bar->maximum();
       bar->setFocus();
-      QTest::keyClick(bar, Qt::Key(key));
+      QTest::keyClick(bar, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       QCOMPARE(bar->value(), expected);
       QVERIFY(readout->text() != shown);  // the bar's handler ran
       QCOMPARE(QApplication::focusWidget(), bar);
