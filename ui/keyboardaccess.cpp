@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <utility>
+
 #include "tform1.h"
 
 KeyboardAccess::KeyboardAccess(TForm1& form) : QObject(&form), form_(form) {
