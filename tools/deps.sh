@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   locales-all  # the readout tests compare the German and the point-decimal number formats
@@ -14,6 +14,7 @@ packages=(
   dpkg-dev debhelper lintian debootstrap autopkgtest
   xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
   clang-format
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 as_root() {

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,10 @@ int main(int argc, char* argv[]) {
   // Where the zoom and full-screen state are remembered.
   QCoreApplication::setOrganizationName(QStringLiteral("Binaerpulsar"));
   QCoreApplication::setApplicationName(QStringLiteral("Binaerpulsar"));
+  // Qt's own texts (context menus, message box buttons) in German, like every other text.
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.binaerpulsar.Binaerpulsar"));
   QIcon icon(QStringLiteral(":/assets/icon.ico"));
   for (const int size : {16, 24, 48, 64, 128, 256})

@@ -14,9 +14,12 @@
 
 #include <exception>
 
+#include "accessiblenames.h"
 #include "chart.h"
 #include "chartexport.h"
+#include "focusmark.h"
 #include "help.h"
+#include "keyboardaccess.h"
 #include "orbit.h"
 #include "orbittimer.h"
 #include "pictureview.h"
@@ -93,7 +96,6 @@ QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maxi
   bar->setSingleStep(1);
   bar->setPageStep(1);
   bar->setFocusPolicy(Qt::StrongFocus);
-  bar->setInvertedControls(false);  // Qt's default turns the arrow keys round: Right would lower the value
   return bar;
 }
 
@@ -140,10 +142,14 @@ TForm1::TForm1()
   CreateControls();
   FormCreate(this);
   BindHandlers();
-  // Classroom additions; at 100 % outside full screen they change nothing that shows.
+  // Additions for the classroom and for keyboard and screen-reader users; at 100 % outside full
+  // screen and with no control focused they change nothing that shows.
   new ZoomControl(*this);
   InstallHelp(*this);
   new ChartExport(*this);
+  keyboard_ = new KeyboardAccess(*this);
+  new FocusMark(this);
+  NameForScreenReaders(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -282,6 +288,7 @@ void TForm1::Dispatch(Handler handler, QObject* sender) {
     ShowError(error.what());
   }
   RepaintMarkedRegions();
+  keyboard_->SettleFocus();
 }
 
 void TForm1::ShowError(const char* message) {

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTimer;
+class KeyboardAccess;
 class OutlineBox;
 class PictureView;
 
@@ -71,6 +72,8 @@ class TForm1 : public QMainWindow {
   SimulationState& State() { return state_; }
   SceneSurface& Surface() { return surface_; }
   const QImage& Chart() const { return chart_; }
+  // The user's decimal separator, as the eccentricity readout shows it.
+  const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);
@@ -94,7 +97,8 @@ class TForm1 : public QMainWindow {
   void Button4Click(QObject* Sender);
 
   // Runs one handler as the message loop would: errors that escape it are shown in a message
-  // box, and the scene's marked regions are repainted when it has returned.
+  // box, and the scene's marked regions are repainted when it has returned. Then a focus that
+  // a hidden button lost goes to the button shown in its place.
   using Handler = void (TForm1::*)(QObject*);
   void Dispatch(Handler handler, QObject* sender);
 
@@ -121,4 +125,5 @@ class TForm1 : public QMainWindow {
   Scene scene_;
   std::string decimalSeparator_ = EnvironmentDecimalSeparator();
   bool activated_ = false;
+  KeyboardAccess* keyboard_ = nullptr;
 };

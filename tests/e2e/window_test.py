@@ -72,7 +72,9 @@ class Curves:
         return bool(self.columns) and self.columns[-1] >= column
 
 
-class WindowTest(unittest.TestCase):
+class StartedWindow(unittest.TestCase):
+    """The program started afresh for each case, with readers of what its window shows."""
+
     def setUp(self):
         log = os.path.join(settings.work_dir, self.id().rsplit(".", 1)[1] + ".log")
         self.program = Program(desktop, settings.program, log)
@@ -115,8 +117,8 @@ class WindowTest(unittest.TestCase):
         drawn = [(i, c) for i, c in enumerate(arrow.colours()) if c != 0]
         return sum(shown[i] == c for i, c in drawn) / len(drawn)
 
-    # ---- cases -------------------------------------------------------------------------------
 
+class WindowTest(StartedWindow):
     def test_start_up_picture(self):
         picture = self.start_up
         geometry = desktop.run(["xdotool", "getwindowgeometry", self.program.window]).decode()

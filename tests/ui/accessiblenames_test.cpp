@@ -1,0 +1,135 @@
+// What a screen reader learns of each control through Qt's accessibility interface.
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "formfixture.h"
+#include "pictureview.h"
+
+namespace {
+
+QAccessibleInterface* Interface(QObject* control) {
+  QAccessibleInterface* found = QAccessible::queryAccessibleInterface(control);
+  if (!found) qFatal("no accessible interface");
+  return found;
+}
+
+}  // namespace
+
+class AccessibleNamesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void scrollBarsTellTheirReadouts_data() {
+    QTest::addColumn<int>("bar");  // 1, 3 or 4
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    const QString inclination = QStringLiteral("Inklinationswinkel");
+    const QString eccentricity = QStringLiteral("Exzentrizität der Ellipse");
+    const QString periastron = QStringLiteral("Lage der Ellipse (Periastronwinkel)");
+    QTest::newRow("inclination at start") << 1 << 45 << inclination << "45" << 45.0;
+    QTest::newRow("inclination lowest") << 1 << -90 << inclination << "-90" << -90.0;
+    QTest::newRow("eccentricity at start") << 3 << 62 << eccentricity << "0,62" << 0.62;
+    QTest::newRow("eccentricity 0") << 3 << 0 << eccentricity << "0" << 0.0;
+    QTest::newRow("periastron at start") << 4 << -1 << periastron << "179°" << 179.0;
+    QTest::newRow("periastron lowest") << 4 << -180 << periastron << "0°" << 0.0;
+    QTest::newRow("periastron highest") << 4 << 180 << periastron << "360°" << 360.0;
+  }
+
+  void scrollBarsTellTheirReadouts() {
+    QFETCH(int, bar);
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    StartedForm form;
+    QScrollBar* const scrollBar = bar == 1 ? form->ScrollBar1 : bar == 3 ? form->ScrollBar3 : form->ScrollBar4;
+    scrollBar->setValue(position);
+    QAccessibleInterface* reader = Interface(scrollBar);
+    QCOMPARE(reader->role(), QAccessible::ScrollBar);
+    QCOMPARE(reader->text(QAccessible::Name), name);
+    QCOMPARE(reader->text(QAccessible::Value), shown);
+    QCOMPARE(reader->text(QAccessible::Description), shown);
+    QAccessibleValueInterface* values = reader->valueInterface();
+    QVERIFY(values);
+    QCOMPARE(values->currentValue().toDouble(), value);
+    QVERIFY(values->minimumValue().toDouble() <= value && value <= values->maximumValue().toDouble());
+  }
+
+  void settingTheValueMovesTheBar() {
+    StartedForm form;
+    Interface(form->ScrollBar4)->valueInterface()->setCurrentValue(200.0);
+    QCOMPARE(form->ScrollBar4->value(), 20);
+    QCOMPARE(form->Edit4->text(), QStringLiteral("200°"));
+    Interface(form->ScrollBar3)->valueInterface()->setCurrentValue(0.3);
+    QCOMPARE(form->ScrollBar3->value(), 30);
+  }
+
+  void everyControlHasAGermanName_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    const auto row = [](const char* control, const char* name, QAccessible::Role role) {
+      QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(name) << role;
+    };
+    row("Button1", "Start", QAccessible::PushButton);
+    row("Button3", "Stop", QAccessible::PushButton);
+    row("Button7", "Weiter", QAccessible::PushButton);
+    row("Button2", "ENDE", QAccessible::PushButton);
+    row("Button8", "Info", QAccessible::PushButton);
+    row("Button9", "Zurück", QAccessible::PushButton);
+    row("Button10", "Drehen", QAccessible::PushButton);
+    row("Button11", "Zurückdrehen", QAccessible::PushButton);
+    row("Button4", "Clipboard", QAccessible::PushButton);
+    row("Button5", "Löschen", QAccessible::PushButton);
+    row("RadioButton1", "sichtbar", QAccessible::RadioButton);
+    row("RadioButton2", "unsichtbar", QAccessible::RadioButton);
+    row("Edit1", "Anzeige Inklinationswinkel in Grad", QAccessible::EditableText);
+    row("Edit3", "Anzeige Exzentrizität", QAccessible::EditableText);
+    row("Edit4", "Anzeige Periastronwinkel", QAccessible::EditableText);
+    row("Panel1", "Szene", QAccessible::Graphic);
+    row("Image1", "Diagramm der Radialgeschwindigkeit", QAccessible::Graphic);
+    row("Image5", "Erklärungen", QAccessible::Graphic);
+  }
+
+  void everyControlHasAGermanName() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    StartedForm form;
+    TForm1& f = *form;
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"Button1", f.Button1},   {"Button3", f.Button3},   {"Button7", f.Button7},
+        {"Button2", f.Button2},   {"Button8", f.Button8},   {"Button9", f.Button9},
+        {"Button10", f.Button10}, {"Button11", f.Button11}, {"Button4", f.Button4},
+        {"Button5", f.Button5},   {"RadioButton1", f.RadioButton1}, {"RadioButton2", f.RadioButton2},
+        {"Edit1", f.Edit1},       {"Edit3", f.Edit3},       {"Edit4", f.Edit4},
+        {"Panel1", f.Panel1},     {"Image1", f.Image1},     {"Image5", f.Image5}};
+    QWidget* widget = nullptr;
+    for (const auto& [key, candidate] : controls)
+      if (control == QLatin1String(key)) widget = candidate;
+    QVERIFY(widget);
+    QAccessibleInterface* reader = Interface(widget);
+    QCOMPARE(reader->text(QAccessible::Name), name);
+    QCOMPARE(reader->role(), role);
+    // Every control says what it does, from its own description or its tooltip.
+    QVERIFY(!reader->text(QAccessible::Description).isEmpty());
+  }
+
+  void readoutsTellWhatTheyShow() {
+    StartedForm form;
+    for (QLineEdit* readout : {form->Edit1, form->Edit3, form->Edit4})
+      QCOMPARE(Interface(readout)->text(QAccessible::Value), readout->text());
+    QCOMPARE(Interface(form->Edit3)->text(QAccessible::Value), QStringLiteral("0,62"));
+  }
+};
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "accessiblenames_test.moc"

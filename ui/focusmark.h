@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// A ring that a classroom projector shows clearly, laid over the control that has the keyboard
+// focus: yellow outside for the dark panels, black inside for the light faces of the controls.
+// It lies within the control's own rectangle, so it covers nothing around it, and it is hidden
+// while no control of the window has the focus.
+class FocusMark : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FocusMark(QWidget* window);
+
+  static constexpr int OuterWidth = 2;  // yellow, in pixels
+  static constexpr int InnerWidth = 1;  // black, in pixels
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Follow(QWidget* focused);
+
+  QWidget* const window_;
+  QPointer<QWidget> control_;  // the control that the ring lies on
+};

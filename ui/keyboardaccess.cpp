@@ -1,0 +1,144 @@
+#include "keyboardaccess.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <utility>
+
+#include "tform1.h"
+
+KeyboardAccess::KeyboardAccess(TForm1& form) : QObject(&form), form_(form) {
+  QWidget* const focusable[] = {form.Button1,  form.Button3,      form.Button2,      form.ScrollBar1,
+                                form.Edit1,    form.Button7,      form.Button8,      form.Button10,
+                                form.Button11, form.RadioButton1, form.RadioButton2, form.Button4,
+                                form.Button9,  form.ScrollBar3,   form.ScrollBar4,   form.Edit3,
+                                form.Edit4,    form.Button5};
+  for (QWidget* control : focusable) control->installEventFilter(this);
+  // Keys arrive at the window itself while no control has the focus.
+  form.installEventFilter(this);
+  form.Panel3->installEventFilter(this);
+}
+
+QPushButton* KeyboardAccess::PartnerOf(QObject* button) const {
+  const std::pair<QPushButton*, QPushButton*> pairs[] = {
+      {form_.Button3, form_.Button7}, {form_.Button10, form_.Button11}};
+  for (const auto& [one, other] : pairs) {
+    if (button == one) return other;
+    if (button == other) return one;
+  }
+  return nullptr;
+}
+
+bool KeyboardAccess::PageShown() const { return form_.Panel3->isVisible(); }
+
+void KeyboardAccess::SettleFocus() {
+  if (!heir_) return;
+  // Someone has put the focus elsewhere in the meantime: that stands.
+  if (form_.focusWidget()) {
+    heir_ = nullptr;
+    return;
+  }
+  if (heir_->isVisible() && heir_->isEnabled()) {
+    heir_->setFocus(Qt::OtherFocusReason);
+    heir_ = nullptr;
+  }
+}
+
+bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Hide:
+      // Only a control hidden by a handler counts, not one that goes with the minimised window.
+      if (!static_cast<QWidget*>(watched)->isHidden()) break;
+      if (watched == form_.Panel3) {
+        form_.Button8->setFocus(Qt::OtherFocusReason);
+      } else if (QPushButton* partner = PartnerOf(watched); partner && form_.focusWidget() == watched) {
+        // Qt would pass the focus on to the next control in the tab order, where one more key
+        // press would act unseen. The focus rests on no control until the partner can take it.
+        static_cast<QWidget*>(watched)->clearFocus();
+        heir_ = partner;
+      }
+      break;
+    case QEvent::Show:
+      if (watched == form_.Panel3) form_.Button9->setFocus(Qt::OtherFocusReason);
+      break;
+    case QEvent::KeyPress:
+      return HandleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel:
+      if (auto* bar = qobject_cast<QScrollBar*>(watched))
+        return HandleWheel(bar, *static_cast<QWheelEvent*>(event));
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool KeyboardAccess::HandleKey(QWidget* receiver, const QKeyEvent& key) {
+  if (PageShown()) {
+    switch (key.key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        form_.Button9->setFocus(Qt::TabFocusReason);
+        return true;
+      case Qt::Key_Escape:
+        if (!key.isAutoRepeat()) form_.Button9->click();
+        return true;
+      default:
+        break;
+    }
+  }
+  if (auto* button = qobject_cast<QPushButton*>(receiver);
+      button && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+    // Like Space, a held key presses the button once.
+    if (!key.isAutoRepeat()) button->click();
+    return true;
+  }
+  // With or without Ctrl or the keypad: Qt would turn some of these round.
+  if (auto* bar = qobject_cast<QScrollBar*>(receiver)) return HandleScrollBarKey(bar, key.key());
+  return false;
+}
+
+bool KeyboardAccess::HandleScrollBarKey(QScrollBar* bar, int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+      bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+      bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      return true;
+    case Qt::Key_Home:
+      bar->triggerAction(QAbstractSlider::SliderToMinimum);
+      return true;
+    case Qt::Key_End:
+      bar->triggerAction(QAbstractSlider::SliderToMaximum);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool KeyboardAccess::HandleWheel(QScrollBar* bar, const QWheelEvent& wheel) {
+  constexpr int EighthsPerStep = 120;  // one notch of a common wheel
+  if (bar != wheelBar_) {
+    wheelBar_ = bar;
+    wheelEighths_ = 0;
+  }
+  const QPoint turn = wheel.angleDelta();
+  wheelEighths_ += turn.y() != 0 ? turn.y() : turn.x();
+  // Turning the wheel away from the user (up) lowers the value.
+  for (; wheelEighths_ >= EighthsPerStep; wheelEighths_ -= EighthsPerStep)
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  for (; wheelEighths_ <= -EighthsPerStep; wheelEighths_ += EighthsPerStep)
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Keyboard behaviour of the main window that Qt does not give by itself: the focus follows the
+// button that takes a hidden button's place, the information page keeps the keyboard to itself,
+// Return and Enter press the focused button, and the scroll bars take keys and the wheel the
+// classroom way (Left, Up, Page Up and wheel up lower the value by one).
+
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+class QPushButton;
+class QScrollBar;
+class QWheelEvent;
+class QWidget;
+class TForm1;
+
+class KeyboardAccess : public QObject {
+ public:
+  explicit KeyboardAccess(TForm1& form);
+
+  // Gives the focus to the button that took a focused button's place, once that button can take
+  // it. Runs after every handler, so that the handler's own steps finish first: "Drehen" shows
+  // "Zurückdrehen" and disables it only in its next step.
+  void SettleFocus();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPushButton* PartnerOf(QObject* button) const;
+  bool PageShown() const;
+  bool HandleKey(QWidget* receiver, const QKeyEvent& key);
+  static bool HandleScrollBarKey(QScrollBar* bar, int key);
+  bool HandleWheel(QScrollBar* bar, const QWheelEvent& wheel);
+
+  TForm1& form_;
+  QPointer<QPushButton> heir_;  // takes the focus when it is shown and enabled
+  QPointer<QScrollBar> wheelBar_;  // the bar that the wheel turned last
+  int wheelEighths_ = 0;  // its turn not yet worth a whole step, in eighths of a degree
+};
