@@ -4,11 +4,12 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libwayland-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   locales desktop-file-utils appstream dpkg-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
+  weston qt6-wayland wl-clipboard
 )
 
 as_root() {

@@ -2,19 +2,14 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "displaycheck.h"
 #include "runstatistics.h"
 #include "tform1.h"
 
-// Without a display Qt's platform plugin would abort with a page of messages and a core dump.
-static bool HasDisplay() {
-  return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 int main(int argc, char* argv[]) {
-  if (!HasDisplay()) {
-    std::fputs("binaerpulsar: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt).\n", stderr);
+  if (const std::string problem = DisplayProblem(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
   // The scene changes in a few small boxes a hundred times a second. Sent over the X connection
