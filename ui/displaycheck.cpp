@@ -46,14 +46,15 @@ class CapturedStandardError {
   int saved_ = -1;
 };
 
-std::string X11Problem() {
+}  // namespace
+
+std::string DisplayCheck::X11Problem() {
   const char* display = std::getenv("DISPLAY");
   if (!display) return "DISPLAY ist nicht gesetzt";
   if (!*display) return "DISPLAY ist leer";
   CapturedStandardError captured;
-  xcb_connection_t* connection = xcb_connect(display, nullptr);
-  const int error = xcb_connection_has_error(connection);
-  xcb_disconnect(connection);
+  x11_ = xcb_connect(display, nullptr);
+  const int error = xcb_connection_has_error(x11_);
   const bool refused = captured.Restore();
   const std::string name = Quoted(display);
   if (error == 0) return {};
@@ -64,14 +65,15 @@ std::string X11Problem() {
   return "keine Verbindung zum X-Bildschirm " + name + ": kein Server da oder Rechner nicht erreichbar";
 }
 
-std::string WaylandProblem() {
+std::string DisplayCheck::WaylandProblem() {
   const char* variable = std::getenv("WAYLAND_DISPLAY");
   const std::string name = variable && *variable ? variable : "wayland-0";
-  wl_display* display = wl_display_connect(nullptr);
-  if (!display) return "keine Verbindung zum Wayland-Bildschirm " + Quoted(name);
-  wl_display_disconnect(display);
+  wayland_ = wl_display_connect(nullptr);
+  if (!wayland_) return "keine Verbindung zum Wayland-Bildschirm " + Quoted(name);
   return {};
 }
+
+namespace {
 
 // Qt's choice: QT_QPA_PLATFORM, a list separated by ';' whose entries may carry ':options';
 // without it the session type, and X11 by default.
@@ -93,7 +95,7 @@ std::vector<std::string> PlatformsTried() {
 
 }  // namespace
 
-std::string DisplayProblem() {
+DisplayCheck::DisplayCheck() {
   std::string problems;
   for (const std::string& platform : PlatformsTried()) {
     std::string problem;
@@ -102,9 +104,13 @@ std::string DisplayProblem() {
     } else if (platform == "wayland" || platform.starts_with("wayland-")) {
       problem = WaylandProblem();
     }
-    if (problem.empty()) return {};  // other platforms (offscreen, vnc, ...) need no display
+    if (problem.empty()) return;  // other platforms (offscreen, vnc, ...) need no display
     problems += (problems.empty() ? "" : "; ") + problem;
   }
-  if (problems.empty()) return {};
-  return "binaerpulsar: Kein Bildschirm gefunden (" + problems + ").";
+  if (!problems.empty()) problem_ = "binaerpulsar: Kein Bildschirm gefunden (" + problems + ").";
+}
+
+void DisplayCheck::Release() {
+  if (x11_) xcb_disconnect(std::exchange(x11_, nullptr));
+  if (wayland_) wl_display_disconnect(std::exchange(wayland_, nullptr));
 }

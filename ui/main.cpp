@@ -8,8 +8,9 @@
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
-  if (const std::string problem = DisplayProblem(); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
+  DisplayCheck display;
+  if (!display.Problem().empty()) {
+    std::fprintf(stderr, "%s\n", display.Problem().c_str());
     return 1;
   }
   // The scene changes in a few small boxes a hundred times a second. Sent over the X connection
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
   // system calls and thread wake-ups each time.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
+  display.Release();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.binaerpulsar.Binaerpulsar"));
   QIcon icon(QStringLiteral(":/assets/icon.ico"));
   for (const int size : {16, 24, 48, 64, 128, 256})

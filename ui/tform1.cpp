@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "chart.h"
+#include "firstactivation.h"
 #include "orbit.h"
 #include "pictureview.h"
 #include "readouts.h"
@@ -136,6 +137,8 @@ TForm1::TForm1()
   CreateControls();
   FormCreate(this);
   BindHandlers();
+  // Only the first activation counts: switching to another program and back runs nothing.
+  new FirstActivation(*this, [this] { Dispatch(&TForm1::FormActivate, this); });
 }
 
 TForm1::~TForm1() = default;
@@ -292,15 +295,6 @@ void TForm1::RepaintMarkedRegions() {
 void TForm1::ProcessMessages() {
   RepaintMarkedRegions();
   QApplication::processEvents();
-}
-
-bool TForm1::event(QEvent* event) {
-  // Only the first activation counts: switching to another program and back runs nothing.
-  if (event->type() == QEvent::WindowActivate && !activated_) {
-    activated_ = true;
-    Dispatch(&TForm1::FormActivate, this);
-  }
-  return QMainWindow::event(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -100,7 +100,6 @@ class TForm1 : public QMainWindow {
   void ProcessMessages();
 
  protected:
-  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -118,5 +117,4 @@ class TForm1 : public QMainWindow {
   QRect chartChanged_;  // chart pixels changed since the chart control last copied them
   QImage infoPage_;
   Scene scene_;
-  bool activated_ = false;
 };
