@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "orbit.h"
 #include "pictureview.h"
 #include "readouts.h"
+#include "windowplacement.h"
 
 namespace {
 
@@ -147,7 +149,9 @@ void TForm1::CreateControls() {
   setWindowTitle(QStringLiteral("Binär-Pulsar PSR 1913+16"));
   setFont(ControlFont(11, false));
   SetBackground(this, WindowColour);
-  setGeometry(81, 270, 1210, 1313);
+  // Kept whole where the screen holds it; else fitted into it, and the client area scrolls.
+  setGeometry(FitIntoArea(RestoredWindowBounds, screen()->availableGeometry()));
+  new RestoredWindowFitter(*this);
 
   // The controls need a client area of 1009 × 705; on a smaller screen the area scrolls.
   auto* scroller = new QScrollArea(this);
