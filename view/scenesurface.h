@@ -22,8 +22,8 @@
 
 enum class SceneItem { Shape1, PaintBox1, Shape2, Image3, Image4, Image2 };
 
-// The paint box's canvas. Outside composition it draws on the screen; while the paint handler
-// runs, on the picture being composed. Coordinates are scene pixels; everything is clipped to the
+// The paint box's canvas. It draws on the screen: outside composition over what is there, while
+// the paint handler runs into the region being composed. Coordinates are scene pixels; everything is clipped to the
 // scene (the paint box covers it all) and, during composition, to the region being composed.
 class SceneCanvas {
  public:
@@ -104,7 +104,7 @@ class SceneSurface {
   void SetPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
   SceneCanvas& Canvas() { return canvas_; }
 
-  // Composes the whole scene off-screen and replaces the screen with it at once; pending marks
+  // Composes the whole scene anew, all of it before the widget shows any of it; pending marks
   // are settled by it.
   void Refresh();
   void MarkRegion(const QRect& region);
@@ -124,16 +124,15 @@ class SceneSurface {
   void MarkBox(SceneItem item);
   void NoteRepainted(const QRect& region);
   void MoveInOrder(SceneItem item, bool toFront);
-  // Composes `region` of the retained picture into composition_.
+  // Composes `region` of the retained picture straight into the screen: nothing shows it before
+  // the composition is complete, and the region's transient content goes anyway.
   void Compose(const QRect& region);
   void ComposeBackground(const QRect& region);  // black, with the panel's border
   void ComposeDisc(const ItemSlot& slot, const QRect& region);
   void ComposePicture(const ItemSlot& slot, const QRect& region);
   void ComposePaintBox(const ItemSlot& slot, const QRect& region);
 
-  const QImage background_;
   QImage screen_;
-  QImage composition_;
   QRect drawn_;                  // bounds of the direct drawing since the last TakeChangedRegion
   std::vector<QRect> repainted_;  // regions repainted since then
   std::array<ItemSlot, 6> items_;
