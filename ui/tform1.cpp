@@ -133,7 +133,6 @@ QImage LoadPicture(const char* resource) {
 
 TForm1::TForm1()
     : chart_(LoadChartPicture()),
-      infoPage_(LoadPicture(":/assets/info.jpg")),
       scene_{state_, surface_, [this] { return RadioButton1->isChecked(); },
              [this] { return ScrollBar1->value(); }} {
   CreateControls();
@@ -216,7 +215,7 @@ void TForm1::CreateControls() {
   Edit4 = MakeEdit(Panel5, {432, 31, 33, 22}, bold13, true);
 
   Panel3 = MakePanel(client, {8, 8, 1001, 697}, PanelColour);
-  Image5 = new PictureView(infoPage_, Panel3);
+  Image5 = new PictureView(QStringLiteral(":/assets/info.jpg"), Panel3);
   Image5->setGeometry(96, 8, 799, 630);
   Label10 = MakeLabel(Panel3, QStringLiteral("Binär-Pulsar · 2026"), {840, 664}, regular13);
   Button9 = MakeButton(Panel3, QStringLiteral("Zurück"), {416, 648, 153, 25}, bold13);

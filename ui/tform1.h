@@ -115,6 +115,5 @@ class TForm1 : public QMainWindow {
   SceneSurface surface_;
   QImage chart_;
   QRect chartChanged_;  // chart pixels changed since the chart control last copied them
-  QImage infoPage_;
   Scene scene_;
 };
