@@ -288,7 +288,7 @@ void TForm1::ShowError(const char* message) {
 
 void TForm1::RepaintMarkedRegions() {
   surface_.RepaintMarkedRegions();
-  if (const QRegion changed = surface_.TakeChangedRegion(); !changed.isEmpty()) Panel1->update(changed);
+  surface_.TakeChangedRects([this](const QRect& changed) { Panel1->update(changed); });
   if (!chartChanged_.isEmpty()) {
     Image1->update(chartChanged_);
     chartChanged_ = QRect();

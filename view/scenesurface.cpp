@@ -166,13 +166,6 @@ SceneSurface::SceneSurface()
   Refresh();
 }
 
-QRegion SceneSurface::TakeChangedRegion() {
-  QRegion changed(std::exchange(drawn_, QRect()));
-  for (const QRect& region : repainted_) changed += region;
-  repainted_.clear();
-  return changed;
-}
-
 // Kept as separate rectangles, so that two markers far apart do not repaint all between them;
 // folded into one when nobody has taken them for a while.
 void SceneSurface::NoteRepainted(const QRect& region) {

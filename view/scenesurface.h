@@ -12,10 +12,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QSize>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "simulationstate.h"
@@ -79,8 +79,14 @@ class SceneSurface {
 
   // Draw from this reference; a copy that outlives the next change costs a full copy of the scene.
   const QImage& Screen() const { return screen_; }
-  // The screen areas changed since the last call; empty when nothing changed.
-  QRegion TakeChangedRegion();
+  // Hands each screen area changed since the last call to `take` and forgets them. Rectangles,
+  // not a region: the few boxes of a tick reach the widget without building one.
+  template <typename Take>
+  void TakeChangedRects(Take&& take) {
+    if (!drawn_.isEmpty()) take(std::exchange(drawn_, QRect()));
+    for (const QRect& region : repainted_) take(region);
+    repainted_.clear();
+  }
 
   // The picture of Image2, Image3 or Image4, shown unscaled at the item's top left.
   void SetPicture(SceneItem item, const QImage& picture);
@@ -133,7 +139,7 @@ class SceneSurface {
   void ComposePaintBox(const ItemSlot& slot, const QRect& region);
 
   QImage screen_;
-  QRect drawn_;                  // bounds of the direct drawing since the last TakeChangedRegion
+  QRect drawn_;                  // bounds of the direct drawing since the last TakeChangedRects
   std::vector<QRect> repainted_;  // regions repainted since then
   std::array<ItemSlot, 6> items_;
   std::array<SceneItem, 6> order_;
