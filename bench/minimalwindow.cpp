@@ -1,12 +1,13 @@
 // The yardstick for the program's own cost: a plain Qt program that shows what the program shows
 // and does the same visible work, written the obvious way. Same window, same controls at the same
-// places, a 500 × 680 scene with telescope, frame, tracks and two moving 16 × 16 discs, a chart
+// places in the same fonts, the same window icon, a 500 × 680 scene with telescope, frame, tracks
+// and two moving 16 × 16 discs, a chart
 // with one anti-aliased segment per 10 ms tick, and a turn that redraws the 6284 track points every
 // 50 ms for 50 ticks and back. tools/measure.py drives it like the program and compares the two.
 
 #include <QApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -22,6 +23,15 @@
 #include <vector>
 
 namespace {
+
+QFont SansSerif(int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
 
 constexpr double Inclination = 0.785398;  // 45°
 constexpr int SceneWidth = 500, SceneHeight = 680;
@@ -60,6 +70,7 @@ class MinimalWindow : public QWidget {
     setWindowTitle(QStringLiteral("Binär-Pulsar PSR 1913+16"));
     setAutoFillBackground(true);
     setPalette(QColor(0x5D, 0x5D, 0x5D));
+    setFont(SansSerif(11, false));
     for (double angle = 0; angle <= 6.283; angle += 0.002) {
       const double r = 0.2 / (1 + 0.62 * std::cos(angle)) * 100;
       track_.emplace_back(r * std::cos(angle + 3.1), r * std::sin(angle + 3.1));
@@ -72,6 +83,8 @@ class MinimalWindow : public QWidget {
     panel->setGeometry(520, 424, 488, 281);
     panel->setAutoFillBackground(true);
     panel->setPalette(QColor(0x41, 0x41, 0x41));
+    panel->setFont(SansSerif(13, true));
+    panel->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
     const auto button = [panel](const char* caption, QRect place) {
       auto* b = new QPushButton(QString::fromUtf8(caption), panel);
       b->setGeometry(place);
@@ -92,6 +105,8 @@ class MinimalWindow : public QWidget {
       (new QLineEdit(QStringLiteral("45"), panel))->setGeometry(place);
     for (const char* text : {"Inklinationswinkel", "Szene um 90°", "Rahmen der Bahnebene"})
       (new QLabel(QString::fromUtf8(text), panel))->move(24, 16 + 70 * (text[0] == 'S') + 140 * (text[0] == 'R'));
+    (new QLabel(QStringLiteral("( Grad )"), panel))->setFont(SansSerif(13, false));
+    (new QPushButton(QStringLiteral("Löschen"), this))->setGeometry(928, 392, 75, 21);
     connect(&orbit_, &QTimer::timeout, this, [this] { Tick(); });
     connect(&turn_, &QTimer::timeout, this, [this] { Turn(); });
     DrawScene();
@@ -171,6 +186,7 @@ class MinimalWindow : public QWidget {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
   MinimalWindow window;
   window.showMaximized();
   const int status = application.exec();
