@@ -4,6 +4,7 @@
 
 #include "chart.h"
 #include "orbit.h"
+#include "startrun.h"
 
 // The steepest segments the chart gets, both found by scanning every setting of the scroll bars
 // at inclination 90°. Each is drawn again and again on the same place; the cost does not depend
@@ -41,8 +42,7 @@ BENCHMARK(BM_PlotVelocitySegmentSteepestTick);
 // left from the old one, (27, 407) → (28, 132).
 static void BM_PlotVelocitySegmentRestartJump(benchmark::State& run) {
   SimulationState state = AfterTicks(49, -7, 128);
-  state.ChartTime = 0;
-  state.TrueAnomaly = static_cast<double>(Pi);
+  StartRun(state);
   OrbitTick(state);
   PlotSegment(run, state);
 }

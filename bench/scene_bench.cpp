@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "orbit.h"
+#include "chart.h"
+#include "orbittimer.h"
 #include "scenedrawing.h"
+#include "startrun.h"
 
 namespace {
 
@@ -40,18 +42,16 @@ static void BM_SceneRefresh(benchmark::State& run) {
 }
 BENCHMARK(BM_SceneRefresh);
 
-// What the orbit timer costs the scene each tick: both markers move, then their boxes repaint.
-static void BM_MarkerTickRepaint(benchmark::State& run) {
+// What the orbit timer costs without the window each tick: the model step, both markers, the
+// chart segment and the stacking, then the markers' boxes repaint.
+static void BM_OrbitTimerTickRepaint(benchmark::State& run) {
   BenchScene bench;
+  QImage chart = LoadChartPicture();
+  StartRun(bench.state);
   for (auto _ : run) {
-    OrbitTick(bench.state);
-    PlacePulsar(bench.scene, static_cast<double>(bench.state.PulsarPos.x),
-                static_cast<double>(bench.state.PulsarPos.y), static_cast<double>(bench.state.PulsarPos.z));
-    PlaceCompanion(bench.scene, static_cast<double>(bench.state.CompanionPos.x),
-                   static_cast<double>(bench.state.CompanionPos.y), static_cast<double>(bench.state.PulsarPos.z));
-    StackMarkers(bench.scene);
+    OrbitTimerTick(bench.scene, chart);
     bench.surface.RepaintMarkedRegions();
     benchmark::DoNotOptimize(bench.surface.Screen().constBits());
   }
 }
-BENCHMARK(BM_MarkerTickRepaint);
+BENCHMARK(BM_OrbitTimerTickRepaint);

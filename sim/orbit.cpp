@@ -2,19 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
-// Ties to even, as the default rounding mode does. The result is held within ±2³⁰ so that the
-// pixel offsets added to it can never overflow a 32-bit integer, however long a run lasts.
-std::int32_t NearestPixel(long double value) {
-  constexpr long double limit = 1 << 30;
-  const long double rounded = std::nearbyint(value);
-  if (!(rounded < limit)) return std::int32_t{1} << 30;  // NaN too: no valid pixel anyway
-  if (rounded < -limit) return -(std::int32_t{1} << 30);
-  return static_cast<std::int32_t>(rounded);
-}
-
-}  // namespace
+#include "nearest.h"
 
 double OrbitRadiusAt(const SimulationState& state, double angle) {
   const long double e = state.Eccentricity;
@@ -63,7 +51,7 @@ void UpdateRadialVelocity(SimulationState& state) {
 
 ChartPoint ChartPointOf(const SimulationState& state, long double time, double velocity) {
   const long double rowScale = 2 * static_cast<long double>(state.ChartScale);
-  return {NearestPixel(time * 45) + 27, NearestPixel(rowScale * velocity) + 202};
+  return {Nearest(time * 45, 27), Nearest(rowScale * velocity, 202)};
 }
 
 void OrbitTick(SimulationState& state) {

@@ -25,7 +25,8 @@ void UpdateRadialVelocity(SimulationState& state);
 
 // Chart pixel of velocity `velocity` (model units) at chart time `time`: time 0 and velocity 0 lie
 // at (27, 202), one unit of time is 45 columns, a velocity v lies 2 × ChartScale × v rows lower.
-// Points too far out for a 32-bit pixel are held at ±2³⁰ (far outside any picture).
+// Exact wherever the pixel fits a 32-bit integer; beyond that it saturates (see Nearest), and a
+// segment between two such points draws nothing.
 ChartPoint ChartPointOf(const SimulationState& state, long double time, double velocity);
 
 // The model's part of one orbit tick, wrap of the orbit angle past 2π included.

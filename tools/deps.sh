@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, when any is missing.
+# PULSAR_SKIP_DEPS=1 skips it all, for a machine that has the packages and no sudo.
 set -euo pipefail
+[ "${PULSAR_SKIP_DEPS:-0}" = 1 ] && exit 0
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -10,6 +12,7 @@ packages=(
   locales desktop-file-utils appstream dpkg-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
   weston qt6-wayland wl-clipboard
+  clang-format
 )
 
 as_root() {

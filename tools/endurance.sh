@@ -19,7 +19,7 @@ if [ $# -gt 0 ] && [[ $1 != -* ]]; then
 else
   build=${BUILD_DIR:-build}
   tools/deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --preset default -B "$build" >/dev/null
   cmake --build "$build" --target binaerpulsar
   program=$build/ui/binaerpulsar
 fi

@@ -4,10 +4,10 @@ Starts the program on a private X server with a window manager, runs the animati
 and a turn and turn back of the scene during it, then prints: orbit ticks handled per second (the
 program counts them), CPU share of one core while running and during the turn animation, time from
 process start to the first correct picture of the scene (the median of several starts), and peak
-resident memory. With
---yardstick, the plain Qt program of bench/ is measured the same way after the program in every
-round, and the ratios of the two are printed. Each figure and ratio is compared with its target;
-the exit status is 1 when one is missed.
+resident memory; then, on a 3840 × 2160 screen, ticks per second and CPU share while running in
+full screen at 300 %. With --yardstick, the plain Qt program of bench/ is measured the same way
+after the program in every round, and the ratios of the two are printed. Each figure and ratio is
+compared with its target; the exit status is 1 when one is missed.
 """
 
 import argparse
@@ -17,8 +17,9 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
-from desktop import Desktop, Program  # noqa: E402
+from desktop import CONTROLS, Desktop, Program, centre  # noqa: E402
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -47,6 +48,34 @@ def peak_resident_mib(pid):
 def printed_figures(program):
     """What the program printed on exit with BINAERPULSAR_STATISTICS set."""
     return dict(line.split(" ", 1) for line in program.log().splitlines() if " " in line)
+
+
+def full_screen_at_300(options):
+    """Orbit ticks per second and CPU share while running in full screen at 300 %, the step that
+    fills a 3840 × 2160 screen; the program starts in full screen as it remembered."""
+    with tempfile.TemporaryDirectory(prefix="measure-zoom-") as work, \
+            Desktop(work, screen="3840x2160") as desktop:
+        os.makedirs(os.path.join(desktop.config_dir, "Binaerpulsar"))
+        with open(os.path.join(desktop.config_dir, "Binaerpulsar", "Binaerpulsar.conf"), "w") as file:
+            file.write("[Ansicht]\nVollbild=true\nZoom=100\n")
+        program = Program(desktop, options.program, os.path.join(work, "program.log"),
+                          {"BINAERPULSAR_STATISTICS": "1"})
+        time.sleep(1)
+
+        def click(name):  # the 100 % layout, 1017 × 713, scaled by 3 and centred
+            x, y = centre(CONTROLS[name])
+            program.click((3840 - 3051) // 2 + 3 * x, (2160 - 2139) // 2 + 3 * y)
+
+        click("Start")
+        time.sleep(1)
+        running = cpu_share(program.pid, options.seconds)
+        click("ENDE")
+        program.wait_for_exit(20)
+        figures = printed_figures(program)
+    return [
+        ("ticks per second, full screen at 300 %", float(figures["ticks-per-second"]), ">=", 99, ""),
+        ("CPU share while running, full screen 300 %", running, "<=", 10, " %"),
+    ]
 
 
 def measure(binary, seconds, work, starts):
@@ -135,6 +164,10 @@ def main():
                 ratios[key].append(figures[key] / plain[key])
                 print(f"  {name:24} program {figures[key]:8.3f}  plain Qt {plain[key]:8.3f}  "
                       f"ratio {ratios[key][-1]:5.2f}")
+    for name, value, relation, target, unit in full_screen_at_300(options):
+        missed |= not met(value, relation, target)
+        print(f"{name:42} {value:8.2f}{unit:4}  target {relation} {target}{unit}  "
+              f"{'met' if met(value, relation, target) else 'MISSED'}")
     if options.yardstick:
         print("ratios to the plain Qt program, round by round")
         for name, key, most in RATIO_TARGETS:

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset default >/dev/null
 cmake --build build --target binaerpulsar minimalwindow
 unset DISPLAY WAYLAND_DISPLAY
 exec python3 tools/measure.py --program build/ui/binaerpulsar \

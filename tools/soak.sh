@@ -13,8 +13,7 @@ cd "$(dirname "$0")/.."
 ticks=${1:-100000000}
 build=${BUILD_DIR:-build-soak}
 tools/deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPULSAR_SANITIZE=ON \
-  "-DCMAKE_CXX_FLAGS=-fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow" >/dev/null
+cmake --preset soak -B "$build" >/dev/null
 cmake --build "$build" --target orbit_soak_test
 echo "orbit_soak_test with PULSAR_SOAK_TICKS=$ticks"
 time env PULSAR_SOAK_TICKS="$ticks" "$build/tests/soak/orbit_soak_test"

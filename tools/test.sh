@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test headless: all tests in the normal build,
-# then the unit and widget tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up what is missing, builds, and runs every test headless: all tests in the normal build, then
+# all but the end-to-end tests again under AddressSanitizer and UndefinedBehaviorSanitizer. Last, the
+# program alone in a fresh folder with tests and benchmarks off, which needs only Qt 6 and a compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
 unset DISPLAY WAYLAND_DISPLAY
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset default >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPULSAR_SANITIZE=ON >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure -L 'unit|widget'
+ctest --test-dir build-sanitize --output-on-failure -LE e2e
+
+rm -rf build-minimal
+cmake -S . -B build-minimal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPULSAR_WERROR=ON \
+  -DBUILD_TESTING=OFF -DPULSAR_BENCHMARKS=OFF >/dev/null
+cmake --build build-minimal

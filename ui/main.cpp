@@ -19,6 +19,9 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
   display.Release();
+  // Where the zoom and full-screen state are remembered.
+  QCoreApplication::setOrganizationName(QStringLiteral("Binaerpulsar"));
+  QCoreApplication::setApplicationName(QStringLiteral("Binaerpulsar"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.binaerpulsar.Binaerpulsar"));
   QIcon icon(QStringLiteral(":/assets/icon.ico"));
   // Title bars and task bars show the small sizes; desktops take larger ones from the installed

@@ -15,19 +15,45 @@ void PictureView::showEvent(QShowEvent*) {
   UpdateOpaque();
 }
 
+void PictureView::SetScale(double scale) {
+  scale_ = scale;
+  UpdateOpaque();
+  update();
+}
+
+QRect PictureView::ShownPicture() const {
+  return QRectF(QPointF(0, 0), QSizeF(picture_->size()) * scale_).toAlignedRect();
+}
+
+void PictureView::ShowChanged(const QRect& picturePixels) {
+  if (scale_ == 1) {
+    update(picturePixels);
+    return;
+  }
+  update(QRectF(QPointF(picturePixels.topLeft()) * scale_, QSizeF(picturePixels.size()) * scale_).toAlignedRect());
+}
+
 void PictureView::resizeEvent(QResizeEvent*) { UpdateOpaque(); }
 
 void PictureView::UpdateOpaque() {
   // Where the picture covers the whole view, Qt need not clear the background before each copy.
-  setAttribute(Qt::WA_OpaquePaintEvent, picture_->rect().contains(rect()));
+  setAttribute(Qt::WA_OpaquePaintEvent, ShownPicture().contains(rect()));
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // Whole-pixel scaling only: at a scale factor of 2 every pixel becomes a crisp 2 × 2 block.
+  // Nearest pixel only: at a scale factor of 2 every pixel becomes a crisp 2 × 2 block.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect area = event->rect() & picture_->rect();
-  painter.drawImage(area, *picture_, area);
+  if (scale_ == 1) {
+    const QRect area = event->rect() & picture_->rect();
+    painter.drawImage(area, *picture_, area);
+    return;
+  }
+  const QRectF area = event->rect() & ShownPicture();
+  const QRect source =
+      QRectF(area.topLeft() / scale_, area.size() / scale_).toAlignedRect() & picture_->rect();
+  painter.scale(scale_, scale_);
+  painter.drawImage(source.topLeft(), *picture_, source);
 }
 
 OutlineBox::OutlineBox(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {

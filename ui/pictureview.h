@@ -4,8 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-// Shows a picture unscaled at the top left; it only copies the requested rectangle and never
-// computes anything itself. Whatever the picture does not cover shows the parent's background.
+// Shows a picture at the top left, unscaled or enlarged without smoothing; it only copies the
+// requested rectangle and never computes anything itself. Whatever the picture does not cover
+// shows the parent's background.
 class PictureView : public QWidget {
  public:
   // A picture that lives elsewhere.
@@ -14,17 +15,26 @@ class PictureView : public QWidget {
   // most lessons never open costs nothing at start.
   PictureView(const QString& resource, QWidget* parent);
 
+  // View pixels per picture pixel; at a whole factor every picture pixel is an exact block.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
+
+  // Repaints what shows the given picture pixels.
+  void ShowChanged(const QRect& picturePixels);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  QRect ShownPicture() const;
   void UpdateOpaque();
 
   const QImage* picture_;
   QImage own_;
   QString resource_;  // until decoded
+  double scale_ = 1;
 };
 
 // A rectangle outline one pixel wide, not filled.

@@ -16,11 +16,15 @@
 #include <exception>
 
 #include "chart.h"
+#include "chartexport.h"
 #include "firstactivation.h"
+#include "help.h"
 #include "orbit.h"
+#include "orbittimer.h"
 #include "pictureview.h"
 #include "readouts.h"
 #include "windowplacement.h"
+#include "zoom.h"
 
 namespace {
 
@@ -140,6 +144,10 @@ TForm1::TForm1()
   BindHandlers();
   // Only the first activation counts: switching to another program and back runs nothing.
   new FirstActivation(*this, [this] { Dispatch(&TForm1::FormActivate, this); });
+  // Classroom additions; at 100 % outside full screen they change nothing that shows.
+  new ZoomControl(*this);
+  InstallHelp(*this);
+  new ChartExport(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -288,9 +296,9 @@ void TForm1::ShowError(const char* message) {
 
 void TForm1::RepaintMarkedRegions() {
   surface_.RepaintMarkedRegions();
-  surface_.TakeChangedRects([this](const QRect& changed) { Panel1->update(changed); });
+  surface_.TakeChangedRects([this](const QRect& changed) { Panel1->ShowChanged(changed); });
   if (!chartChanged_.isEmpty()) {
-    Image1->update(chartChanged_);
+    Image1->ShowChanged(chartChanged_);
     chartChanged_ = QRect();
   }
 }
@@ -302,8 +310,8 @@ void TForm1::ProcessMessages() {
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
-    RefreshDecimalSeparator();
-    ShowReadout(Edit3, EccentricityText(state_));
+    decimalSeparator_ = EnvironmentDecimalSeparator();
+    ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   }
   QMainWindow::changeEvent(event);
 }
@@ -312,12 +320,12 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormCreate(QObject*) {
   InitSimulation(state_, ScrollBar3->value(), ScrollBar4->value());
-  ShowReadout(Edit3, EccentricityText(state_));
+  ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   ShowReadout(Edit4, PeriastronText(state_));
   // Double buffering needs nothing here: the scene and the window are always composed off-screen.
   surface_.SetSize(SceneItem::Shape2, 16, 16);
   surface_.SetSize(SceneItem::Shape1, 16, 16);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   SaveChartBackground(state_, chart_);
 }
 
@@ -330,13 +338,6 @@ void TForm1::FormActivate(QObject*) {
 }
 
 // ---- shared steps ---------------------------------------------------------------------------
-
-void TForm1::PlaceMarkers() {
-  PlacePulsar(scene_, static_cast<double>(state_.PulsarPos.x), static_cast<double>(state_.PulsarPos.y),
-              static_cast<double>(state_.PulsarPos.z));
-  PlaceCompanion(scene_, static_cast<double>(state_.CompanionPos.x),
-                 static_cast<double>(state_.CompanionPos.y), static_cast<double>(state_.PulsarPos.z));
-}
 
 void TForm1::SetViewToRestAngle() {
   state_.ViewTurn = state_.SceneTurned ? static_cast<double>(HalfPi) : 0.0;
@@ -381,10 +382,7 @@ void TForm1::Button2Click(QObject*) {
 }
 
 void TForm1::Timer4Timer(QObject*) {
-  OrbitTick(state_);
-  PlaceMarkers();
-  chartChanged_ |= PlotVelocitySegment(state_, chart_);
-  StackMarkers(scene_);
+  chartChanged_ |= OrbitTimerTick(scene_, chart_);
 }
 
 // ---- scene and parameter controls -----------------------------------------------------------
@@ -406,10 +404,10 @@ void TForm1::ScrollBar3Change(QObject*) {
   chartChanged_ = chart_.rect();
   SetEccentricityPercent(state_, ScrollBar3->value());
   SetPeriastronDegrees(state_, ScrollBar4->value());
-  ShowReadout(Edit3, EccentricityText(state_));
+  ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
   surface_.Refresh();
   RecomputeBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
@@ -419,7 +417,7 @@ void TForm1::ScrollBar4Change(QObject*) {
   ShowReadout(Edit4, PeriastronText(state_));
   surface_.Refresh();
   RecomputeBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
@@ -427,14 +425,14 @@ void TForm1::RadioButton1Click(QObject*) {
   surface_.Refresh();
   DrawPlaneFrame(scene_);
   AdvanceBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
 void TForm1::RadioButton2Click(QObject*) {
   surface_.Refresh();
   AdvanceBodies(state_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 
@@ -454,7 +452,7 @@ void TForm1::DrawTurnFrame() {
   SetInclinationDegrees(state_, ScrollBar1->value());
   surface_.Refresh();
   if (RadioButton1->isChecked()) DrawPlaneFrame(scene_);
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
   StackMarkers(scene_);
 }
@@ -505,7 +503,7 @@ void TForm1::Button9Click(QObject*) {
   // The uncovered scene is repainted from its retained content only: its tracks are gone.
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
   ProcessMessages();
-  PlaceMarkers();
+  PlaceBothMarkers(scene_);
   DrawOrbitTracks(scene_);
 }
 

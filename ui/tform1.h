@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <string>
 
+#include "decimalseparator.h"
 #include "scenedrawing.h"
 #include "scenesurface.h"
 #include "simulationstate.h"
@@ -107,7 +109,6 @@ class TForm1 : public QMainWindow {
   void BindHandlers();
   void ShowError(const char* message);
   void RepaintMarkedRegions();
-  void PlaceMarkers();
   void SetViewToRestAngle();
   void DrawTurnFrame();
 
@@ -116,4 +117,5 @@ class TForm1 : public QMainWindow {
   QImage chart_;
   QRect chartChanged_;  // chart pixels changed since the chart control last copied them
   Scene scene_;
+  std::string decimalSeparator_ = EnvironmentDecimalSeparator();
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nearest.h"
 #include "orbit.h"
 
 // The named values of the line are doubles; each formula is evaluated with a 64-bit mantissa and
@@ -14,24 +15,17 @@ using Extended = long double;
 
 namespace {
 
-// x − trunc(x) is exact in double arithmetic.
-double Frac(double v) { return v - std::trunc(v); }
+// v − trunc(v) is exact. It takes an extended value so that a sum can keep its 64-bit mantissa.
+Extended Frac(Extended v) { return v - std::trunc(v); }
 
 double Weight(double fraction, double gap) { return static_cast<double>(Extended{fraction} * gap); }
-
-// Ties to even. Positions too far out for an int (or NaN) lie outside every picture, and -1
-// stands for them.
-int NearestPixel(double v) {
-  const double rounded = std::nearbyint(v);
-  return std::fabs(rounded) < 1e9 ? static_cast<int>(rounded) : -1;
-}
 
 Colour BlendChannels(Colour old, Colour pen, double c) {
   const Extended keep = 1 - Extended{c};
   Colour blended = 0;
   for (int shift = 0; shift <= 16; shift += 8) {
     const Extended mixed = keep * ((old >> shift) & 0xFF) + Extended{c} * ((pen >> shift) & 0xFF);
-    blended |= static_cast<Colour>(std::llrint(mixed) & 0xFF) << shift;
+    blended |= static_cast<Colour>(Nearest(mixed) & 0xFF) << shift;
   }
   return blended;
 }
@@ -91,7 +85,7 @@ QRect DrawSmoothLine(PixelCanvas& canvas, Colour pen, double x0, double y0, doub
   if (dx == 0) dx = 0.00001;  // both ends coincide: gradient 0, one pixel
   const double gradient = static_cast<double>(Extended{dy} / dx);
 
-  double xend = std::nearbyint(x0);
+  double xend = Nearest(x0);
   double yend = static_cast<double>(y0 + gradient * (Extended{xend} - x0));
   double xgap = InvFrac(static_cast<double>(Extended{x0} + 0.5));
   const double xpxl1 = xend;
@@ -100,9 +94,9 @@ QRect DrawSmoothLine(PixelCanvas& canvas, Colour pen, double x0, double y0, doub
   PlotBlendedPixel(line, xpxl1, ypxl1 + 1, Weight(Frac(yend), xgap));
   double intery = static_cast<double>(Extended{yend} + gradient);
 
-  xend = std::nearbyint(x1);
+  xend = Nearest(x1);
   yend = static_cast<double>(y1 + gradient * (Extended{xend} - x1));
-  xgap = Frac(static_cast<double>(Extended{x1} + 0.5));
+  xgap = static_cast<double>(Frac(Extended{x1} + 0.5));  // unlike the first end, no double sum
   const double xpxl2 = xend;
   const double ypxl2 = std::floor(yend);
   PlotBlendedPixel(line, xpxl2, ypxl2, Weight(InvFrac(yend), xgap));
@@ -119,8 +113,8 @@ QRect DrawSmoothLine(PixelCanvas& canvas, Colour pen, double x0, double y0, doub
 }
 
 void PlotBlendedPixel(SmoothLine& line, double x, double y, double c) {
-  const int column = NearestPixel(line.steep ? y : x);
-  const int row = NearestPixel(line.steep ? x : y);
+  const int column = Nearest(line.steep ? y : x);
+  const int row = Nearest(line.steep ? x : y);
   // Outside, the read would give white and the write would do nothing: nothing to compute.
   if (!line.canvas.Contains(column, row)) return;
   line.canvas.SetPixel(column, row, BlendChannels(line.canvas.Pixel(column, row), line.pen, c));

@@ -32,8 +32,6 @@ class PixelCanvas {
     reinterpret_cast<QRgb*>(picture_.scanLine(y))[x] = ToQRgb(colour);
   }
 
-  QImage& Picture() { return picture_; }
-
   bool Contains(int x, int y) const {
     return x >= 0 && y >= 0 && x < picture_.width() && y < picture_.height();
   }

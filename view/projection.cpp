@@ -2,15 +2,13 @@
 
 #include <cmath>
 
+#include "nearest.h"
+
 namespace {
 
 constexpr long double EyeDistance = 2000;
 constexpr long double CentreX = 250;
 constexpr long double CentreY = 250;
-
-// Ties to even, as the default rounding mode does. lrint rounds exactly like nearbyint but skips
-// saving and restoring the floating-point environment, which made it the bulk of a track drawing.
-int Nearest(long double value) { return static_cast<int>(std::lrint(value)); }
 
 }  // namespace
 

@@ -22,10 +22,6 @@ void CentreMarker(SceneSurface& surface, SceneItem marker, ScenePixel centre) {
 
 }  // namespace
 
-void PlotOrbitPoint(Scene& scene, double x, double y, double z) {
-  PlotTrackPixel(scene.surface.Canvas(), ProjectPoint(scene.state, x, y, z));
-}
-
 void DrawOrbitTracks(Scene& scene) {
   const SimulationState& state = scene.state;
   TrackPlaces& track = scene.trackPlaces;
@@ -100,6 +96,14 @@ void PlacePulsar(Scene& scene, double x, double y, double z) {
 
 void PlaceCompanion(Scene& scene, double x, double y, double z) {
   CentreMarker(scene.surface, SceneItem::Shape1, ProjectPoint(scene.state, x, y, z));
+}
+
+void PlaceBothMarkers(Scene& scene) {
+  const ExtendedPoint3& pulsar = scene.state.PulsarPos;
+  const ExtendedPoint2& companion = scene.state.CompanionPos;
+  const double z = static_cast<double>(pulsar.z);
+  PlacePulsar(scene, static_cast<double>(pulsar.x), static_cast<double>(pulsar.y), z);
+  PlaceCompanion(scene, static_cast<double>(companion.x), static_cast<double>(companion.y), z);
 }
 
 void StackMarkers(Scene& scene) {

@@ -44,8 +44,6 @@ inline constexpr Colour TrackColour = 0x808080;
 inline constexpr Colour FrameColour = 0xC0C0C0;
 inline constexpr Colour CentreMarkColour = 0xFF0000;
 
-// One grey pixel at the projected place of (x, y, z).
-void PlotOrbitPoint(Scene& scene, double x, double y, double z);
 // Both tracks, 3142 angles from 0 in steps of 0.002, the companion's pixel before the pulsar's.
 void DrawOrbitTracks(Scene& scene);
 void DrawPlaneFrame(Scene& scene);
@@ -54,6 +52,9 @@ void DrawCentreMark(Scene& scene);
 // The marker's centre goes to the projected place: left first, then top.
 void PlacePulsar(Scene& scene, double x, double y, double z);
 void PlaceCompanion(Scene& scene, double x, double y, double z);
+// Both markers at the stars' present places, the pulsar's first; the companion shares the
+// pulsar's z (model units).
+void PlaceBothMarkers(Scene& scene);
 // Brings the nearer star's marker to the front.
 void StackMarkers(Scene& scene);
 // The paint box's paint handler: the frame when "sichtbar" is selected.

@@ -33,8 +33,6 @@ class SceneCanvas {
 
   void SetPenColor(Colour colour) { penColour_ = colour; }
   void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
-  Colour PenColor() const { return penColour_; }
-  int PenWidth() const { return penWidth_; }
 
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
   // A straight line from the pen position to (x, y), the end pixel left out, so a closed

@@ -1,15 +1,18 @@
 // The chart picture as committed, read byte by byte (no picture library in between): the chart
 // points are placed against its axes, and blending expects pure black and white in the labels.
+// Its file format, and that the generator draws exactly this file, are checked with the other
+// pictures.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "littleendian.h"
 
 namespace {
 
@@ -29,12 +32,6 @@ constexpr Area TimeArrowhead{454, 198, 474, 207};
 constexpr Area VelocityLabel{7, 9, 20, 381};
 constexpr Area TimeLabel{430, 209, 452, 219};
 
-std::uint32_t Little(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes.at(at + i);
-  return value;
-}
-
 class ChartAsset : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -45,7 +42,7 @@ class ChartAsset : public testing::Test {
 
   // Bottom-up rows of blue, green, red; 488 × 3 bytes need no padding.
   static Colour Pixel(int x, int y) {
-    const std::size_t at = Little(bytes, 10, 4) + (std::size_t(Height - 1 - y) * Width + x) * 3;
+    const std::size_t at = LittleEndian(bytes, 10, 4) + (std::size_t(Height - 1 - y) * Width + x) * 3;
     return Colour{bytes.at(at)} << 16 | Colour{bytes.at(at + 1)} << 8 | bytes.at(at + 2);
   }
 
@@ -58,20 +55,6 @@ class ChartAsset : public testing::Test {
 
   static inline std::vector<unsigned char> bytes;
 };
-
-TEST_F(ChartAsset, IsAnUncompressed24BitBitmapOf488By408) {
-  ASSERT_GE(bytes.size(), 54u);
-  EXPECT_EQ(bytes[0], 'B');
-  EXPECT_EQ(bytes[1], 'M');
-  EXPECT_EQ(Little(bytes, 2, 4), bytes.size());
-  EXPECT_EQ(Little(bytes, 14, 4), 40u) << "BITMAPINFOHEADER";
-  EXPECT_EQ(Little(bytes, 18, 4), std::uint32_t(Width));
-  EXPECT_EQ(Little(bytes, 22, 4), std::uint32_t(Height)) << "positive: rows bottom up";
-  EXPECT_EQ(Little(bytes, 26, 2), 1u) << "planes";
-  EXPECT_EQ(Little(bytes, 28, 2), 24u) << "bits per pixel";
-  EXPECT_EQ(Little(bytes, 30, 4), 0u) << "no compression";
-  EXPECT_EQ(bytes.size(), Little(bytes, 10, 4) + std::size_t(Width) * Height * 3);
-}
 
 // Border, axes and white everywhere but in the arrowheads and the labels, which may only be
 // black or white and must hold some black.
@@ -109,15 +92,6 @@ TEST_F(ChartAsset, ArrowheadStrokesReachTheirEnds) {
   EXPECT_EQ(Pixel(25, 20), White);
   EXPECT_EQ(Pixel(456, 200), White);
   EXPECT_EQ(Pixel(456, 205), White);
-}
-
-TEST_F(ChartAsset, IsExactlyWhatTheGeneratorDraws) {
-  const std::string drawn = testing::TempDir() + "chart.bmp";
-  const std::string command = std::string(MAKECHART) + " " + drawn;
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream file(drawn, std::ios::binary);
-  const std::vector<unsigned char> generated{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  EXPECT_TRUE(generated == bytes) << "assets/chart.bmp differs from what tools/makechart draws";
 }
 
 }  // namespace

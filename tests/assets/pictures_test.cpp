@@ -1,4 +1,4 @@
-// The window's drawn pictures as committed: their file formats read from the bytes, their content
+// The program's drawn pictures as committed: their file formats read from the bytes, their content
 // where a slip of the generator would show, their copies in the Qt resources, and that the
 // generator still draws exactly these files.
 
@@ -18,6 +18,8 @@
 #include <map>
 #include <set>
 
+#include "littleendian.h"
+
 namespace {
 
 QByteArray Committed(const QString& name) {
@@ -28,21 +30,15 @@ QByteArray Committed(const QString& name) {
 
 QImage FromResource(const QString& name) { return QImage(QStringLiteral(":/assets/") + name); }
 
-std::uint32_t Little(const QByteArray& bytes, qsizetype at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<quint8>(bytes.at(at + i));
-  return value;
-}
-
 std::uint32_t Big16(const QByteArray& bytes, qsizetype at) {
   return static_cast<quint8>(bytes.at(at)) << 8 | static_cast<quint8>(bytes.at(at + 1));
 }
 
 // Every picture the generator writes, as listed in the resources and the icon theme.
 const QStringList kGenerated = {
-    "telescope.bmp",     "arrow_right.bmp",   "arrow_left.bmp",    "info.jpg",        "icon.ico",
-    "icons/16x16.png",   "icons/24x24.png",   "icons/32x32.png",   "icons/48x48.png", "icons/64x64.png",
-    "icons/128x128.png", "icons/256x256.png", "icons/scalable.svg"};
+    "chart.bmp",       "telescope.bmp",     "arrow_right.bmp",   "arrow_left.bmp",    "info.jpg",
+    "icon.ico",        "icons/16x16.png",   "icons/24x24.png",   "icons/32x32.png",   "icons/48x48.png",
+    "icons/64x64.png", "icons/128x128.png", "icons/256x256.png", "icons/scalable.svg"};
 
 struct BitmapCase {
   const char* name;
@@ -56,15 +52,15 @@ TEST_P(Bitmap, IsAnUncompressedBottomUp24BitFileOfItsSize) {
   const QByteArray bmp = Committed(expected.name);
   ASSERT_GE(bmp.size(), 54) << expected.name;
   EXPECT_EQ(bmp.left(2), "BM");
-  EXPECT_EQ(Little(bmp, 2, 4), static_cast<std::uint32_t>(bmp.size()));
-  EXPECT_EQ(Little(bmp, 14, 4), 40u) << "BITMAPINFOHEADER";
-  EXPECT_EQ(Little(bmp, 18, 4), static_cast<std::uint32_t>(expected.width));
-  EXPECT_EQ(Little(bmp, 22, 4), static_cast<std::uint32_t>(expected.height)) << "positive: bottom-up";
-  EXPECT_EQ(Little(bmp, 26, 2), 1u);
-  EXPECT_EQ(Little(bmp, 28, 2), 24u) << "bits per pixel";
-  EXPECT_EQ(Little(bmp, 30, 4), 0u) << "BI_RGB";
+  EXPECT_EQ(LittleEndian(bmp, 2, 4), static_cast<std::uint32_t>(bmp.size()));
+  EXPECT_EQ(LittleEndian(bmp, 14, 4), 40u) << "BITMAPINFOHEADER";
+  EXPECT_EQ(LittleEndian(bmp, 18, 4), static_cast<std::uint32_t>(expected.width));
+  EXPECT_EQ(LittleEndian(bmp, 22, 4), static_cast<std::uint32_t>(expected.height)) << "positive: bottom-up";
+  EXPECT_EQ(LittleEndian(bmp, 26, 2), 1u);
+  EXPECT_EQ(LittleEndian(bmp, 28, 2), 24u) << "bits per pixel";
+  EXPECT_EQ(LittleEndian(bmp, 30, 4), 0u) << "BI_RGB";
   const std::uint32_t rowBytes = (expected.width * 3 + 3) / 4 * 4;
-  EXPECT_EQ(Little(bmp, 10, 4) + rowBytes * expected.height, static_cast<std::uint32_t>(bmp.size()));
+  EXPECT_EQ(LittleEndian(bmp, 10, 4) + rowBytes * expected.height, static_cast<std::uint32_t>(bmp.size()));
 
   const QImage picture = FromResource(expected.name);
   ASSERT_FALSE(picture.isNull()) << expected.name;
@@ -72,7 +68,8 @@ TEST_P(Bitmap, IsAnUncompressedBottomUp24BitFileOfItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Bitmap,
-                         testing::Values(BitmapCase{"telescope.bmp", 326, 100},
+                         testing::Values(BitmapCase{"chart.bmp", 488, 408},
+                                         BitmapCase{"telescope.bmp", 326, 100},
                                          BitmapCase{"arrow_right.bmp", 120, 120},
                                          BitmapCase{"arrow_left.bmp", 120, 120}),
                          [](const auto& info) {
@@ -248,19 +245,19 @@ void ExpectIconDesign(const QImage& icon, int size, int pixel) {
 TEST(ProgramIcon, IsOne32By32ImageOf4BitsIn16Colours) {
   const QByteArray ico = Committed("icon.ico");
   ASSERT_GE(ico.size(), 22 + 40 + 64);
-  EXPECT_EQ(Little(ico, 0, 2), 0u);
-  EXPECT_EQ(Little(ico, 2, 2), 1u) << "icon";
-  EXPECT_EQ(Little(ico, 4, 2), 1u) << "one image";
-  EXPECT_EQ(Little(ico, 6, 1), 32u);
-  EXPECT_EQ(Little(ico, 7, 1), 32u);
-  EXPECT_EQ(Little(ico, 8, 1), 16u) << "colours";
-  EXPECT_EQ(Little(ico, 12, 2), 4u) << "bits per pixel";
-  const std::uint32_t offset = Little(ico, 18, 4);
-  EXPECT_EQ(offset + Little(ico, 14, 4), static_cast<std::uint32_t>(ico.size()));
-  EXPECT_EQ(Little(ico, offset, 4), 40u);
-  EXPECT_EQ(Little(ico, offset + 4, 4), 32u);
-  EXPECT_EQ(Little(ico, offset + 8, 4), 64u) << "colour and mask rows";
-  EXPECT_EQ(Little(ico, offset + 14, 2), 4u);
+  EXPECT_EQ(LittleEndian(ico, 0, 2), 0u);
+  EXPECT_EQ(LittleEndian(ico, 2, 2), 1u) << "icon";
+  EXPECT_EQ(LittleEndian(ico, 4, 2), 1u) << "one image";
+  EXPECT_EQ(LittleEndian(ico, 6, 1), 32u);
+  EXPECT_EQ(LittleEndian(ico, 7, 1), 32u);
+  EXPECT_EQ(LittleEndian(ico, 8, 1), 16u) << "colours";
+  EXPECT_EQ(LittleEndian(ico, 12, 2), 4u) << "bits per pixel";
+  const std::uint32_t offset = LittleEndian(ico, 18, 4);
+  EXPECT_EQ(offset + LittleEndian(ico, 14, 4), static_cast<std::uint32_t>(ico.size()));
+  EXPECT_EQ(LittleEndian(ico, offset, 4), 40u);
+  EXPECT_EQ(LittleEndian(ico, offset + 4, 4), 32u);
+  EXPECT_EQ(LittleEndian(ico, offset + 8, 4), 64u) << "colour and mask rows";
+  EXPECT_EQ(LittleEndian(ico, offset + 14, 2), 4u);
   EXPECT_EQ(static_cast<std::uint32_t>(ico.size()), offset + 40 + 16 * 4 + 32 * 16 + 32 * 4);
 
   ExpectIconDesign(FromResource("icon.ico"), 32, 1);
@@ -309,7 +306,9 @@ TEST(Generator, DrawsExactlyTheCommittedFiles) {
     QFile file(folder.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     EXPECT_TRUE(file.readAll() == Committed(name))
-        << name.toStdString() << " differs from the committed file";
+        << name.toStdString() << " differs from the committed file. With no change to tools/pictures, a Qt, "
+        << "FreeType or libjpeg update draws it differently: look at the new picture, and if it is right, "
+        << "commit what build/tools/pictures/makepictures assets/ draws.";
   }
 }
 

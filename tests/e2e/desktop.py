@@ -9,11 +9,13 @@ Coordinates are the window's client coordinates, the ones the layout of the wind
 are 0xRRGGBB as the screen shows them.
 """
 
+import argparse
 import os
 import subprocess
+import sys
 import tempfile
 import time
-import zlib
+import unittest
 
 CAPTION = "Binär-Pulsar PSR 1913+16"
 
@@ -128,88 +130,36 @@ class Picture:
         return Picture(width, height, data[position + 1:position + 1 + width * height * 3])
 
     @staticmethod
-    def from_png(data):
-        """Reads an 8-bit truecolour PNG (with or without alpha, not interlaced); alpha is dropped."""
-        if data[:8] != b"\x89PNG\r\n\x1a\n":
-            raise ValueError("not a PNG")
-        position, compressed, header = 8, b"", None
-        while position < len(data):
-            length = int.from_bytes(data[position:position + 4], "big")
-            kind = data[position + 4:position + 8]
-            body = data[position + 8:position + 8 + length]
-            position += 12 + length
-            if kind == b"IHDR":
-                header = body
-            elif kind == b"IDAT":
-                compressed += body
-        width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
-        depth, colour_type, interlace = header[8], header[9], header[12]
-        if depth != 8 or colour_type not in (2, 6) or interlace != 0:
-            raise ValueError(f"PNG kind not read here: depth {depth}, colour type {colour_type}")
-        channels = 3 if colour_type == 2 else 4
-        stride = width * channels
-        raw = zlib.decompress(compressed)
-        rows, previous = [], bytearray(stride)
-        for y in range(height):
-            start = y * (stride + 1)
-            kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-            for i in range(stride):
-                left = row[i - channels] if i >= channels else 0
-                up = previous[i]
-                up_left = previous[i - channels] if i >= channels else 0
-                if kind == 1:
-                    row[i] = (row[i] + left) & 0xFF
-                elif kind == 2:
-                    row[i] = (row[i] + up) & 0xFF
-                elif kind == 3:
-                    row[i] = (row[i] + (left + up) // 2) & 0xFF
-                elif kind == 4:
-                    estimate = left + up - up_left
-                    nearest = min((abs(estimate - left), 0, left), (abs(estimate - up), 1, up),
-                                  (abs(estimate - up_left), 2, up_left))[2]
-                    row[i] = (row[i] + nearest) & 0xFF
-            rows.append(bytes(row))
-            previous = row
-        rgb = b"".join(rows)
-        if channels == 4:
-            rgb = b"".join(rgb[i:i + 3] for i in range(0, len(rgb), 4))
-        return Picture(width, height, rgb)
+    def decode(data):
+        """Any picture file that ImageMagick reads (PNG, BMP, ...), as 8-bit RGB; alpha is dropped."""
+        converted = subprocess.run(["convert", "-", "-alpha", "off", "-depth", "8", "ppm:-"], input=data,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30, check=True)
+        return Picture.from_ppm(converted.stdout)
 
     @staticmethod
-    def from_bmp(path):
-        """Reads an uncompressed 24-bit BMP, as the program's pictures are stored."""
+    def load(path):
         with open(path, "rb") as file:
-            data = file.read()
-        offset = int.from_bytes(data[10:14], "little")
-        width = int.from_bytes(data[18:22], "little", signed=True)
-        stored_height = int.from_bytes(data[22:26], "little", signed=True)
-        height = abs(stored_height)
-        if data[:2] != b"BM" or int.from_bytes(data[28:30], "little") != 24 or data[30:34] != bytes(4):
-            raise ValueError(f"{path}: not an uncompressed 24-bit BMP")
-        stride = (width * 3 + 3) // 4 * 4
-        rows = []
-        for y in range(height):
-            stored = height - 1 - y if stored_height > 0 else y  # positive heights are stored bottom up
-            bgr = data[offset + stored * stride:offset + stored * stride + width * 3]
-            rows.append(bytes(b for i in range(0, len(bgr), 3) for b in (bgr[i + 2], bgr[i + 1], bgr[i])))
-        return Picture(width, height, b"".join(rows))
+            return Picture.decode(file.read())
 
 
 class Desktop:
     """Xvfb on a free display with openbox, so that maximised windows and focus work as on a desktop;
     without a window manager when window_manager is False."""
 
-    def __init__(self, work_dir, window_manager=True):
+    def __init__(self, work_dir, screen="1280x1024", window_manager=True):
         self.work_dir = work_dir
         self.processes = []
         runtime_dir = tempfile.mkdtemp(prefix="runtime-", dir=work_dir)
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, QT_QPA_PLATFORM="xcb")
+        # The program remembers its view there: never in the user's own settings.
+        self.config_dir = tempfile.mkdtemp(prefix="config-", dir=work_dir)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, XDG_CONFIG_HOME=self.config_dir,
+                        QT_QPA_PLATFORM="xcb")
         for name in ("WAYLAND_DISPLAY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
         read_end, write_end = os.pipe()
         with open(os.path.join(work_dir, "xvfb.log"), "wb") as log:
             self._start(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                         "-screen", "0", "1280x1024x24"], stdout=log, stderr=log, pass_fds=(write_end,))
+                         "-screen", "0", screen + "x24"], stdout=log, stderr=log, pass_fds=(write_end,))
         os.close(write_end)
         number = b""
         with os.fdopen(read_end, "rb") as pipe:
@@ -352,8 +302,8 @@ class Program:
 
     def paste_png(self):
         """The clipboard as another program pastes it, as a picture."""
-        return Picture.from_png(self.desktop.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
-                                                 timeout=20))
+        return Picture.decode(self.desktop.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
+                                               timeout=20))
 
     # ---- end -------------------------------------------------------------------------------
 
@@ -390,3 +340,16 @@ def random_point(rng, box, inset=2):
     left, top, width, height = box
     return rng.randint(left + inset, left + width - 1 - inset), rng.randint(top + inset, top + height - 1 - inset)
 
+
+def run_test_module(settings, description):
+    """Reads --program, --assets and --work-dir into settings and runs the calling module's test cases."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True, help="the program binary")
+    parser.add_argument("--assets", required=True, help="the folder of the program's pictures")
+    parser.add_argument("--work-dir", help="for logs and the last screenshot of a failed wait")
+    arguments, rest = parser.parse_known_args()
+    settings.program = os.path.abspath(arguments.program)
+    settings.assets = os.path.abspath(arguments.assets)
+    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-e2e-"))
+    os.makedirs(settings.work_dir, exist_ok=True)
+    unittest.main(module="__main__", argv=[sys.argv[0], *rest], verbosity=2)

@@ -9,12 +9,11 @@ no earlier screenshot may show the scene as it was built (markers at their desig
 import argparse
 import os
 import sys
-import tempfile
 import time
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import SCENE, Desktop, Picture, Program, scene_to_window  # noqa: E402
+from desktop import SCENE, Desktop, Picture, Program, run_test_module, scene_to_window  # noqa: E402
 from window_test import COMPANION, FRAME, PULSAR, SKY, TRACK  # noqa: E402
 
 settings = argparse.Namespace()
@@ -52,7 +51,7 @@ def what_is_missing(picture, telescope):
 
 class StartWithoutWindowManager(unittest.TestCase):
     def test_the_first_picture_is_the_start_up_picture(self):
-        telescope = Picture.from_bmp(os.path.join(settings.assets, "telescope.bmp")).crop((0, 0, 321, 100))
+        telescope = Picture.load(os.path.join(settings.assets, "telescope.bmp")).crop((0, 0, 321, 100))
         with Desktop(settings.work_dir, window_manager=False) as desktop:
             started = time.monotonic()
             program = Program(desktop, settings.program, os.path.join(settings.work_dir, "program.log"))
@@ -70,18 +69,5 @@ class StartWithoutWindowManager(unittest.TestCase):
                 self.assertEqual(stale, [], "a marker was shown at its design place")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True, help="the program binary")
-    parser.add_argument("--assets", required=True, help="the folder of the program's pictures")
-    parser.add_argument("--work-dir", help="for logs and the last screenshot of a failed wait")
-    arguments, rest = parser.parse_known_args()
-    settings.program = os.path.abspath(arguments.program)
-    settings.assets = os.path.abspath(arguments.assets)
-    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-e2e-"))
-    os.makedirs(settings.work_dir, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_test_module(settings, __doc__)

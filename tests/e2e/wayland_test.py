@@ -20,7 +20,7 @@ import time
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import BUTTON_ON_CHART, CONTROLS, Desktop, Picture, centre, wait_until  # noqa: E402
+from desktop import BUTTON_ON_CHART, CONTROLS, Desktop, Picture, centre, run_test_module, wait_until  # noqa: E402
 from startup_test import disc_at  # noqa: E402
 from window_test import COMPANION, FRAME, PULSAR, SKY, TRACK, Curves, chart_seen  # noqa: E402
 
@@ -63,7 +63,7 @@ class Weston:
                                 capture_output=True, timeout=20)
         if result.returncode != 0:
             raise RuntimeError(result.stderr.decode(errors="replace"))
-        return Picture.from_png(result.stdout)
+        return Picture.decode(result.stdout)
 
 
 class WaylandProgram:
@@ -147,18 +147,5 @@ class WaylandTest(unittest.TestCase):
         self.assertEqual(self.program.process.wait(20), 0)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True, help="the program binary")
-    parser.add_argument("--assets", required=True, help="the folder of the program's pictures")
-    parser.add_argument("--work-dir", help="for logs")
-    arguments, rest = parser.parse_known_args()
-    settings.program = os.path.abspath(arguments.program)
-    settings.assets = os.path.abspath(arguments.assets)
-    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-e2e-"))
-    os.makedirs(settings.work_dir, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_test_module(settings, __doc__)

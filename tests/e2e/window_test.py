@@ -9,12 +9,11 @@ screen and the clipboard show.
 import argparse
 import os
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import (BUTTON_ON_CHART, CHART, CONTROLS, SCENE, Desktop, Picture, Program, centre, scene_to_window,
-                     scroll_bar_thumb, wait_until)
+from desktop import (BUTTON_ON_CHART, CHART, CONTROLS, SCENE, Desktop, Picture, Program, centre, run_test_module,
+                     scene_to_window, scroll_bar_thumb, wait_until)
 
 # Colours as the screen shows them, 0xRRGGBB.
 TRACK = 0x808080
@@ -78,7 +77,7 @@ class WindowTest(unittest.TestCase):
         log = os.path.join(settings.work_dir, self.id().rsplit(".", 1)[1] + ".log")
         self.program = Program(desktop, settings.program, log)
         self.addCleanup(self.program.kill)
-        self.empty_chart = Picture.from_bmp(os.path.join(settings.assets, "chart.bmp")).masked(BUTTON_ON_CHART)
+        self.empty_chart = Picture.load(os.path.join(settings.assets, "chart.bmp")).masked(BUTTON_ON_CHART)
         # The first activation draws the tracks last: the start-up is over when they show.
         self.start_up = self.program.wait_for_picture(lambda p: self.tracks(p) >= 500, "the orbit tracks")
 
@@ -111,7 +110,7 @@ class WindowTest(unittest.TestCase):
 
     def arrow_shown(self, picture, arrow_file):
         """The share of the arrow picture's drawn (non-black) pixels that the scene shows in its place."""
-        arrow = Picture.from_bmp(os.path.join(settings.assets, arrow_file))
+        arrow = Picture.load(os.path.join(settings.assets, arrow_file))
         shown = picture.crop(ARROW_BOX).colours()
         drawn = [(i, c) for i, c in enumerate(arrow.colours()) if c != 0]
         return sum(shown[i] == c for i, c in drawn) / len(drawn)
@@ -238,18 +237,5 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.program.wait_for_exit(20), 0)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True, help="the program binary")
-    parser.add_argument("--assets", required=True, help="the folder of the program's pictures")
-    parser.add_argument("--work-dir", help="for logs and the last screenshot of a failed wait")
-    arguments, rest = parser.parse_known_args()
-    settings.program = os.path.abspath(arguments.program)
-    settings.assets = os.path.abspath(arguments.assets)
-    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-e2e-"))
-    os.makedirs(settings.work_dir, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_test_module(settings, __doc__)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "orbit.h"
+#include "startrun.h"
 
 namespace {
 
@@ -14,13 +16,6 @@ SimulationState ActivatedState(int eccentricityPosition = 62, int periastronPosi
   SetInclinationDegrees(state, 45);
   ResetMasses(state);
   return state;
-}
-
-// The model's part of the Start command.
-void Start(SimulationState& state) {
-  ++state.StartCount;
-  state.ChartTime = 0;
-  state.TrueAnomaly = M_PI;
 }
 
 ChartPoint NewChartPoint(const SimulationState& state) {
@@ -42,7 +37,7 @@ int TicksToWrap(SimulationState& state) {
 
 TEST(OrbitTick, FirstTicksAfterTheFirstStart) {
   SimulationState state = ActivatedState();
-  Start(state);
+  StartRun(state);
   OrbitTick(state);
   EXPECT_NEAR(state.TrueAnomaly, 3.149106, 5e-7);
   EXPECT_NEAR(state.OrbitRadius, 0.999954, 5e-7);
@@ -62,11 +57,11 @@ TEST(OrbitTick, FirstTicksAfterTheFirstStart) {
 
 TEST(OrbitTick, ALaterStartBeginsAtTheRowOfTheLastVelocity) {
   SimulationState state = ActivatedState();
-  Start(state);
+  StartRun(state);
   for (int tick = 0; tick < 40; ++tick) OrbitTick(state);
   const int lastRow = NewChartPoint(state).row;
   ASSERT_NE(lastRow, 202);
-  Start(state);
+  StartRun(state);
   OrbitTick(state);
   EXPECT_EQ(PreviousChartPoint(state), (ChartPoint{27, lastRow}));
   EXPECT_EQ(NewChartPoint(state).column, 28);
@@ -75,7 +70,7 @@ TEST(OrbitTick, ALaterStartBeginsAtTheRowOfTheLastVelocity) {
 TEST(OrbitTick, FirstWrapAndThen250TicksPerOrbitForEveryEccentricity) {
   for (int position = 0; position <= 70; ++position) {
     SimulationState state = ActivatedState(position);
-    Start(state);
+    StartRun(state);
     const int expectedFirstWrap = position == 0 ? 125 : position <= 46 ? 126 : 127;
     EXPECT_EQ(TicksToWrap(state), expectedFirstWrap) << "eccentricity " << position;
     for (int orbit = 0; orbit < 3; ++orbit)
@@ -85,7 +80,7 @@ TEST(OrbitTick, FirstWrapAndThen250TicksPerOrbitForEveryEccentricity) {
 
 TEST(OrbitTick, CircularOrbitKeepsItsRadiusAndStep) {
   SimulationState state = ActivatedState(0);
-  Start(state);
+  StartRun(state);
   for (int tick = 1; tick < 125; ++tick) {
     const double before = state.TrueAnomaly;
     OrbitTick(state);
@@ -121,7 +116,7 @@ TEST(OrbitTick, WrapIsStrictAgainstTheExtended2Pi) {
 TEST(OrbitTick, ZeroInclinationGivesExactlyZeroVelocity) {
   SimulationState state = ActivatedState(70, 30);
   SetInclinationDegrees(state, 0);
-  Start(state);
+  StartRun(state);
   for (int tick = 0; tick < 300; ++tick) {
     OrbitTick(state);
     ASSERT_EQ(state.RadialVelocity, 0);
@@ -175,9 +170,49 @@ TEST(ChartPointOf, FarOutPointsStayDefinedAndOutsideTheChart) {
   EXPECT_GT(ChartPointOf(state, 0, std::numeric_limits<double>::max()).row, 1'000'000);
 }
 
+// nearest(45·t) + 27 exactly for every column that fits a 32-bit integer, and a saturated column
+// beyond (a run of some 1.5 years at 100 ticks a second) rather than an overflow.
+TEST(ChartPointOf, ExactUpToThe32BitLimitAndSaturatedBeyond) {
+  const SimulationState state = ActivatedState();
+  constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    long double column;  // the exact column, nearest(45·t) + 27
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {0x1p30L - 1, (1 << 30) - 1}, {0x1p30L, 1 << 30}, {0x1p30L + 1, (1 << 30) + 1},
+      {0x1p31L - 2, Highest - 1},   {0x1p31L - 1, Highest}, {0x1p31L, Highest},
+      {0x1p31L + 1, Highest},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChartPointOf(state, (c.column - 27) / 45, 0).column, c.expected)
+        << "column " << static_cast<double>(c.column);
+}
+
+TEST(ChartPointOf, RowsAreExactUpToThe32BitLimitAndSaturatedBeyond) {
+  SimulationState state = ActivatedState();
+  state.ChartScale = 0.25;  // row = nearest(v / 2) + 202
+  constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    double velocity;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {0x1p31 - 2, (1 << 30) - 1 + 202},
+      {0x1p31 + 3, (1 << 30) + 2 + 202},  // 2³⁰ + 1.5: the half goes to the even neighbour
+      {0x1p32 - 406, Highest},            // 2³¹ − 203 + 202
+      {0x1p32 - 404, Highest},            // 2³¹: saturated
+      {-0x1p32, Lowest + 202},
+      {-0x1p32 - 406, Lowest},            // −2³¹ − 1: saturated
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChartPointOf(state, 0, c.velocity).row, c.expected) << "velocity " << c.velocity;
+}
+
 TEST(CompoundSteps, LeaveTheChartValuesAlone) {
   SimulationState state = ActivatedState();
-  Start(state);
+  StartRun(state);
   for (int tick = 0; tick < 10; ++tick) OrbitTick(state);
   const long double time = state.ChartTime;
   const double velocity = state.RadialVelocity;
@@ -208,7 +243,7 @@ TEST(CompoundSteps, AdvanceBodiesDoesNotWrap) {
 
 TEST(CompoundSteps, RecomputeBodiesKeepsDirectionOrDistance) {
   SimulationState state = ActivatedState();
-  Start(state);
+  StartRun(state);
   for (int tick = 0; tick < 30; ++tick) OrbitTick(state);
   const auto direction = [&] { return std::atan2(state.PulsarPos.y, state.PulsarPos.x); };
   const auto distance = [&] { return std::hypot(state.PulsarPos.x, state.PulsarPos.y); };

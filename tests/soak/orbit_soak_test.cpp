@@ -18,8 +18,9 @@
 #include "allocationcount.h"
 #include "chart.h"
 #include "orbit.h"
-#include "scenedrawing.h"
+#include "orbittimer.h"
 #include "scenesurface.h"
+#include "startrun.h"
 
 namespace {
 
@@ -59,21 +60,12 @@ class Classroom {
     RecomputeBodies(state);
     state.SceneTurned = turned;
     state.ViewTurn = turned ? static_cast<double>(HalfPi) : 0.0;
-    ++state.StartCount;
-    state.ChartPenColor = state.StartCount % 2 != 0 ? TraceBlack : TraceBlue;
-    state.ChartTime = 0;
-    state.TrueAnomaly = static_cast<double>(Pi);
+    StartRun(state);
   }
 
   // One orbit tick; true when the segment drew on the chart.
   bool Tick() {
-    OrbitTick(state);
-    PlacePulsar(scene, static_cast<double>(state.PulsarPos.x), static_cast<double>(state.PulsarPos.y),
-                static_cast<double>(state.PulsarPos.z));
-    PlaceCompanion(scene, static_cast<double>(state.CompanionPos.x), static_cast<double>(state.CompanionPos.y),
-                   static_cast<double>(state.PulsarPos.z));
-    const bool drawn = !PlotVelocitySegment(state, chart).isEmpty();
-    StackMarkers(scene);
+    const bool drawn = !OrbitTimerTick(scene, chart).isEmpty();
     surface.RepaintMarkedRegions();
     return drawn;
   }

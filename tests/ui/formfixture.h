@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "pixelcanvas.h"
+#include "pixelcount.h"
 #include "scenedrawing.h"
 #include "tform1.h"
 
@@ -37,13 +38,7 @@ struct StartedForm {
     return FromQRgb(form->Surface().Screen().pixel(x, y));
   }
   Colour ChartPixel(int x, int y) const { return FromQRgb(form->Chart().pixel(x, y)); }
-  int CountScenePixels(Colour colour) const {
-    const QImage& screen = form->Surface().Screen();
-    int count = 0;
-    for (int y = 0; y < screen.height(); ++y)
-      for (int x = 0; x < screen.width(); ++x) count += FromQRgb(screen.pixel(x, y)) == colour;
-    return count;
-  }
+  int CountScenePixels(Colour colour) const { return CountColour(form->Surface().Screen(), colour); }
 
   // Places of the track pixels for the present state, drawn on a scene of their own.
   std::set<std::pair<int, int>> TrackPixels() const {

@@ -121,7 +121,8 @@ class RandomUseTest : public QObject {
       }
       QVERIFY2(state.TrueAnomaly >= 0, qPrintable(where));
       QVERIFY2(state.TrueAnomaly <= 2 * M_PI + (user.StepsSinceTick() + 1) * LargestStep, qPrintable(where));
-      QVERIFY2(f.Edit3->text() == QString::fromStdString(EccentricityText(state)), qPrintable(where));
+      const std::string eccentricity = EccentricityText(state, EnvironmentDecimalSeparator());
+      QVERIFY2(f.Edit3->text() == QString::fromStdString(eccentricity), qPrintable(where));
     }
   }
 };

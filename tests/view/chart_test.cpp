@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{300, 405, 0x808080}, {300, 406, 0x404040}, {301, 406, 0xBFBFBF},
                   {300, 407, 0x808080}, {301, 407, 0x808080}},
                  QRect(QPoint(300, 405), QPoint(301, 407))},
-        LineCase{"WhollyOutside", {}, Black, 600, 100, 601, 100, {}, QRect()}),
+        LineCase{"WhollyOutside", {}, Black, 600, 100, 601, 100, {}, QRect()},
+        // The second end's gap is frac(x1 + 0.5) with the sum at full width, about 0.5/255: the
+        // blend of (2, 100) sits at a tie. Rounded to a double first, the sum leaves it white.
+        LineCase{"FractionalSecondEnd", {}, Black, 0, 100, 1.5019607843137257, 100,
+                 {{0, 100, 0x808080}, {1, 100, Black}, {2, 100, 0xFEFEFE}}, QRect(0, 100, 3, 2)}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // Tick after tick from the start-up settings, as the orbit timer draws them.
@@ -171,6 +177,16 @@ TEST_F(ChartRun, StopsChangingOnceTheCurveHasLeftAtTheRight) {
   EXPECT_EQ(last.right(), 487);
   const QImage before = chart.copy();
   for (int tick = 653; tick <= 700; ++tick) EXPECT_TRUE(Tick().isEmpty()) << "tick " << tick;
+  EXPECT_EQ(chart, before);
+}
+
+// Where the columns reach the end of the 32-bit range the points saturate there, and the segments
+// between them stay outside the picture.
+TEST_F(ChartRun, DrawsNothingAcrossThe32BitColumnLimit) {
+  const QImage before = chart.copy();
+  state.ChartTime = (0x1p31L - 40) / 45;
+  for (int tick = 0; tick < 30; ++tick) EXPECT_TRUE(Tick().isEmpty()) << "tick " << tick;
+  EXPECT_EQ(state.ChartPrevX, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(chart, before);
 }
 

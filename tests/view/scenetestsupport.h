@@ -5,16 +5,10 @@
 #include <QRegion>
 
 #include "pixelcanvas.h"
+#include "pixelcount.h"
 #include "scenesurface.h"
 
 inline Colour ColourAt(const QImage& picture, int x, int y) { return FromQRgb(picture.pixel(x, y)); }
-
-inline int CountColour(const QImage& picture, Colour colour) {
-  int count = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) count += ColourAt(picture, x, y) == colour;
-  return count;
-}
 
 // The pixels in which two pictures of the same size differ.
 inline QRegion DifferingPixels(const QImage& a, const QImage& b) {

@@ -1,4 +1,4 @@
-// Draws the window's pictures into the given assets folder: makepictures <assets folder>.
+// Draws every picture of the program into the given assets folder: makepictures <assets folder>.
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-// Every picture of the window that is drawn here, encoded as the file the program carries.
+// Every picture of the program, encoded as the file it carries.
 
 #include <QByteArray>
 #include <QString>

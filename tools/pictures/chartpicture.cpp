@@ -1,24 +1,18 @@
-// Draws the empty velocity chart, assets/chart.bmp: white with a 0xFEFEFE border, the two black axes
-// with open arrowheads and the two German labels, sharp black on white.
-//   makechart assets/chart.bmp
+#include "chartpicture.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 #include <QTransform>
-#include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+
+#include "picturefonts.h"
 
 namespace {
 
 constexpr int Width = 488, Height = 408;
 constexpr QRgb White = 0xFFFFFFFF, Black = 0xFF000000, Border = 0xFFFEFEFE;
 
-// A Debian font file rather than a family name, so that fontconfig's choice on the generating
-// machine cannot change the picture.
-constexpr char FontFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int FontPixels = 12;
 
 const QString VelocityLabel = QStringLiteral("Geschwindigkeit des Sterns in Richtung des Beobachters");
@@ -89,14 +83,9 @@ QRect Stamp(QImage& picture, const QImage& label, QPoint at) {
   return InkBounds(label).translated(at);
 }
 
-bool DrawLabels(QImage& picture) {
-  const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(FontFile));
-  if (id < 0) {
-    std::fprintf(stderr, "makechart: cannot load %s (package fonts-dejavu-core)\n", FontFile);
-    return false;
-  }
-  QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
-  font.setPixelSize(FontPixels);
+void DrawLabels(QImage& picture) {
+  // Sharp black on white: no grey levels, glyphs fitted to the pixel grid.
+  QFont font = PictureFont(FontFace::Sans, FontPixels);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
   const QFontMetrics metrics(font);
@@ -115,33 +104,17 @@ bool DrawLabels(QImage& picture) {
                                                TimeLabelArea.top()});
 
   if (!VelocityLabelArea.contains(velocityInk) || !TimeLabelArea.contains(timeInk)) {
-    std::fprintf(stderr, "makechart: a label does not fit its place with this font\n");
-    return false;
+    throw std::runtime_error("a label of the chart does not fit its place with this font");
   }
-  return true;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: makechart OUTPUT.bmp\n");
-    return 2;
-  }
-  // No screen is needed, and none may be there.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-
+QImage DrawChartPicture() {
   QImage chart(Width, Height, QImage::Format_RGB32);
   chart.fill(Border);
   Fill(chart, QRect(1, 1, Width - 2, Height - 2), White);
   DrawAxes(chart);
-  if (!DrawLabels(chart)) return 1;
-
-  // Qt writes pictures without alpha as 24 bits per pixel.
-  if (!chart.save(QString::fromLocal8Bit(argv[1]), "BMP")) {
-    std::fprintf(stderr, "makechart: cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  DrawLabels(chart);
+  return chart;
 }

@@ -12,11 +12,12 @@ struct FaceFile {
   const char* file;
 };
 
-// Debian packages fonts-dejavu-core (regular and bold) and fonts-dejavu-extra (italic).
+// Debian packages fonts-dejavu-core (regular, bold and sans) and fonts-dejavu-extra (italic).
 constexpr FaceFile kFaceFiles[] = {
     {FontFace::Serif, "DejaVuSerif.ttf"},
     {FontFace::SerifItalic, "DejaVuSerif-Italic.ttf"},
     {FontFace::SerifBold, "DejaVuSerif-Bold.ttf"},
+    {FontFace::Sans, "DejaVuSans.ttf"},
 };
 
 QHash<FontFace, QString>& LoadedFamilies() {

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "chartpicture.h"
 #include "infopage.h"
 #include "picturefiles.h"
 #include "picturefonts.h"
@@ -10,6 +11,7 @@
 std::vector<PictureFile> MakePictures() {
   LoadPictureFonts();
   std::vector<PictureFile> files;
+  files.push_back({QStringLiteral("chart.bmp"), EncodeBmp24(DrawChartPicture())});
   files.push_back({QStringLiteral("telescope.bmp"), EncodeBmp24(DrawTelescope())});
   files.push_back({QStringLiteral("arrow_right.bmp"), EncodeBmp24(DrawTurnArrow(TurnDirection::Right))});
   files.push_back({QStringLiteral("arrow_left.bmp"), EncodeBmp24(DrawTurnArrow(TurnDirection::Left))});

@@ -1,0 +1,21 @@
+#pragma once
+// nearest(q): the rule of every conversion of a real to a pixel.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// q rounded to the nearest integer, a half going to the even neighbour, plus `offset`, exact
+// wherever the sum fits a 32-bit integer. Beyond that range the result saturates at the nearer
+// end of it, and NaN gives the lower end: either lies outside every picture, so a point there
+// draws nothing and nothing overflows. llrint rounds ties to even in the default rounding mode
+// and, unlike nearbyint, does not save and restore the floating-point environment.
+inline std::int32_t Nearest(long double q, std::int32_t offset = 0) {
+  constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+  constexpr long double WideLimit = 0x1p62L;  // llrint's range, with room for the offset
+  if (!(q < WideLimit)) return q > 0 ? Highest : Lowest;
+  if (q <= -WideLimit) return Lowest;
+  return static_cast<std::int32_t>(std::clamp<long long>(std::llrint(q) + offset, Lowest, Highest));
+}

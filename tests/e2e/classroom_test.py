@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Full screen for a 1920 × 1080 projector, as a teacher uses it: F11 gives the largest zoom that
+fits, a run draws its curve there, Ctrl+S saves the chart under a typed name, and the next start
+comes up as the last one ended.
+
+    classroom_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
+"""
+
+import argparse
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
+from desktop import CONTROLS, Desktop, Picture, Program, centre, run_test_module, wait_until
+
+SCREEN = (1920, 1080)
+WINDOW_COLOUR = 0x5D5D5D
+# At 150 % the content, 1017 × 713 at 100 %, is 1526 × 1070, centred on the screen.
+ZOOM = 1.5
+CONTENT = (1526, 1070)
+OFFSET = ((SCREEN[0] - CONTENT[0]) // 2, (SCREEN[1] - CONTENT[1]) // 2)
+SCENE_ROW = OFFSET[1] + round(30 * ZOOM)  # a row of the scene's sky, above the frame
+
+settings = argparse.Namespace()
+
+
+def on_screen(x, y):
+    """A point of the 100 % layout where the full screen at 150 % shows it."""
+    return OFFSET[0] + round(x * ZOOM), OFFSET[1] + round(y * ZOOM)
+
+
+def scene_panel_width(picture):
+    """The width of the first stretch of the row that is not the window colour: the scene."""
+    if picture.height <= SCENE_ROW:
+        return 0
+    row = [picture.pixel(x, SCENE_ROW) for x in range(picture.width)] + [WINDOW_COLOUR]
+    start = next((x for x, colour in enumerate(row) if colour != WINDOW_COLOUR), len(row))
+    end = next((x for x in range(start, len(row)) if row[x] == WINDOW_COLOUR), len(row))
+    return end - start
+
+
+def full_screen_at_150(program):
+    def shown(picture):
+        return (picture.width, picture.height) == SCREEN and scene_panel_width(picture) == round(500 * ZOOM)
+    return program.wait_for_picture(shown, "full screen with the scene 750 pixels wide")
+
+
+class ClassroomTest(unittest.TestCase):
+    def test_full_screen_run_save_and_remembered_state(self):
+        work = settings.work_dir
+        with Desktop(work, screen="%dx%d" % SCREEN) as desktop:
+            program = Program(desktop, settings.program, os.path.join(work, "first.log"))
+            self.addCleanup(program.kill)
+            wait_until(lambda: program.screenshot().count(0x808080) > 300, 30, "the orbit tracks")
+            program.press("F11")
+            full = full_screen_at_150(program)
+            self.assertEqual(full.pixel(5, 5), WINDOW_COLOUR, "the content is not centred on the window colour")
+
+            chart = (*on_screen(520, 8), round(488 * ZOOM), round(408 * ZOOM))
+            shown = [full.crop(chart)]
+
+            def settled(picture):  # two screenshots in a row show the same chart
+                previous, shown[0] = shown[0], picture.crop(chart)
+                return shown[0] == previous
+            empty = program.wait_for_picture(settled, "the zoomed chart to settle").crop(chart)
+            program.desktop.run(["xdotool", "mousemove", *map(str, on_screen(*centre(CONTROLS["Start"]))),
+                                 "click", "1"])
+            program.wait_for_picture(
+                lambda p: sum(a != b for a, b in zip(p.crop(chart).colours(), empty.colours())) > 3000,
+                "the curve on the zoomed chart")
+
+            def save_dialog_shown():  # by its caption: a tooltip is a window too
+                return "Diagramm speichern" in map(program.window_name, program.visible_windows())
+
+            saved = os.path.join(work, "Tafelbild.png")
+            if os.path.exists(saved):
+                os.remove(saved)  # from an earlier run in the same folder
+            program.press("ctrl+s")
+            wait_until(save_dialog_shown, 30, "the save dialog")
+            program.desktop.run(["xdotool", "type", "--delay", "20", saved])
+            program.press("Return")
+            wait_until(lambda: os.path.exists(saved), 30, "the saved chart")
+            wait_until(lambda: not save_dialog_shown(), 30, "the save dialog to close")
+            picture = Picture.load(saved)
+            self.assertEqual((picture.width, picture.height), (488, 408))
+            start_up = Picture.load(os.path.join(settings.assets, "chart.bmp"))
+            self.assertGreater(sum(a != b for a, b in zip(picture.colours(), start_up.colours())), 300,
+                               "the saved chart holds no curve")
+
+            program.desktop.run(["xdotool", "mousemove", *map(str, on_screen(*centre(CONTROLS["ENDE"]))),
+                                 "click", "1"])
+            self.assertEqual(program.wait_for_exit(20), 0)
+
+            again = Program(desktop, settings.program, os.path.join(work, "second.log"))
+            self.addCleanup(again.kill)
+            full_screen_at_150(again)
+
+
+if __name__ == "__main__":
+    run_test_module(settings, __doc__)

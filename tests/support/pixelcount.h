@@ -1,0 +1,13 @@
+#pragma once
+// Counting the pixels of one colour in a picture.
+
+#include <QImage>
+
+#include "pixelcanvas.h"
+
+inline int CountColour(const QImage& picture, Colour colour) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) count += FromQRgb(picture.pixel(x, y)) == colour;
+  return count;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The user's decimal separator, which the eccentricity readout shows.
+
+#include <string>
+
+// Read from the numeric locale that the environment names (LC_ALL, LC_NUMERIC, LANG) without
+// touching the process-wide locale, which the window toolkit owns; "." when that locale is not
+// installed. The window reads it again when the system announces a change of the number format.
+std::string EnvironmentDecimalSeparator();

@@ -1,0 +1,163 @@
+#include "zoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QToolTip>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "pictureview.h"
+#include "tform1.h"
+
+namespace {
+
+constexpr std::array<const char*, 3> PopupClasses = {"QMenu", "QFileDialog", "QMessageBox"};
+
+const QString ZoomKey = QStringLiteral("Ansicht/Zoom");
+const QString FullScreenKey = QStringLiteral("Ansicht/Vollbild");
+
+int Scaled(int length, double factor) { return static_cast<int>(std::lrint(length * factor)); }
+
+// Edges are scaled, not sizes, so that neighbours that touch at 100 % still touch.
+QRect Scaled(const QRect& rect, double factor) {
+  return QRect(QPoint(Scaled(rect.left(), factor), Scaled(rect.top(), factor)),
+               QPoint(Scaled(rect.right() + 1, factor) - 1, Scaled(rect.bottom() + 1, factor) - 1));
+}
+
+QFont Scaled(QFont font, double factor) {
+  if (font.pixelSize() > 0)
+    font.setPixelSize(Scaled(font.pixelSize(), factor));
+  else
+    font.setPointSizeF(font.pointSizeF() * factor);
+  return font;
+}
+
+bool Remembers() { return !QCoreApplication::organizationName().isEmpty(); }
+
+}  // namespace
+
+ZoomControl::ZoomControl(TForm1& form)
+    : QObject(&form),
+      form_(form),
+      scroller_(static_cast<QScrollArea*>(form.centralWidget())),
+      content_(scroller_->widget()),
+      contentSize_(content_->size()),
+      windowFont_(form.font()),
+      toolTipFont_(QToolTip::font()) {
+  for (std::size_t i = 0; i < PopupClasses.size(); ++i) popupFonts_[i] = QApplication::font(PopupClasses[i]);
+  for (QWidget* widget : content_->findChildren<QWidget*>()) {
+    if (widget->isWindow()) continue;
+    Original original{widget->geometry(), {}, 0};
+    if (widget->testAttribute(Qt::WA_SetFont)) original.font = widget->font();
+    if (auto* frame = dynamic_cast<QFrame*>(widget); frame && frame->frameShape() != QFrame::NoFrame)
+      original.lineWidth = frame->lineWidth();
+    originals_.insert(widget, original);
+  }
+  AddAction(QStringLiteral("Vergrößern"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+            &ZoomControl::ZoomIn);
+  AddAction(QStringLiteral("Verkleinern"), {Qt::CTRL | Qt::Key_Minus}, &ZoomControl::ZoomOut);
+  AddAction(QStringLiteral("Originalgröße"), {Qt::CTRL | Qt::Key_0}, &ZoomControl::ResetZoom);
+  AddAction(QStringLiteral("Vollbild ein oder aus"), {Qt::Key_F11}, &ZoomControl::ToggleFullScreen);
+
+  if (Remembers()) {
+    const QSettings settings;
+    const int percent = settings.value(ZoomKey, 100).toInt();
+    if (std::find(Steps.begin(), Steps.end(), percent) != Steps.end()) windowPercent_ = percent;
+    restoreFullScreen_ = settings.value(FullScreenKey, false).toBool();
+  }
+  if (windowPercent_ != 100) Show(windowPercent_);
+  form.installEventFilter(this);
+}
+
+void ZoomControl::AddAction(const QString& text, std::initializer_list<QKeySequence> keys,
+                            void (ZoomControl::*act)()) {
+  auto* action = new QAction(text, this);
+  action->setShortcuts(QList<QKeySequence>(keys));
+  connect(action, &QAction::triggered, this, act);
+  form_.addAction(action);
+}
+
+int ZoomControl::FittingPercent(QSize available) const {
+  int fitting = Steps.front();
+  for (const int percent : Steps) {
+    const QSize needed = Scaled(QRect(QPoint(0, 0), contentSize_), percent / 100.0).size();
+    if (needed.width() <= available.width() && needed.height() <= available.height()) fitting = percent;
+  }
+  return fitting;
+}
+
+bool ZoomControl::FullScreen() const { return form_.windowState() & Qt::WindowFullScreen; }
+
+void ZoomControl::Step(int direction) {
+  const auto shown = std::find(Steps.begin(), Steps.end(), shownPercent_);
+  const auto next = std::clamp<std::ptrdiff_t>(shown - Steps.begin() + direction, 0, Steps.size() - 1);
+  if (!FullScreen()) windowPercent_ = Steps[next];
+  Show(Steps[next]);
+  Remember();
+}
+
+void ZoomControl::ResetZoom() {
+  if (!FullScreen()) windowPercent_ = 100;
+  Show(100);
+  Remember();
+}
+
+void ZoomControl::ToggleFullScreen() { form_.setWindowState(form_.windowState() ^ Qt::WindowFullScreen); }
+
+void ZoomControl::Show(int percent) {
+  shownPercent_ = percent;
+  const double factor = percent / 100.0;
+  scroller_->setAlignment(FullScreen() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  form_.setFont(Scaled(windowFont_, factor));
+  ScaleApplicationFonts(factor);
+  content_->setFixedSize(Scaled(QRect(QPoint(0, 0), contentSize_), factor).size());
+  for (auto entry = originals_.cbegin(); entry != originals_.cend(); ++entry) {
+    QWidget* const widget = entry.key();
+    const Original& original = entry.value();
+    if (original.font) widget->setFont(Scaled(*original.font, factor));
+    if (original.lineWidth > 0)
+      static_cast<QFrame*>(widget)->setLineWidth(std::max(1, Scaled(original.lineWidth, factor)));
+    QRect geometry = Scaled(original.geometry, factor);
+    // Text does not grow exactly in proportion; a label keeps room for all of it.
+    if (auto* label = dynamic_cast<QLabel*>(widget); label && percent != 100)
+      geometry.setSize(geometry.size().expandedTo(label->sizeHint()));
+    widget->setGeometry(geometry);
+    if (auto* picture = dynamic_cast<PictureView*>(widget)) picture->SetScale(factor);
+  }
+}
+
+ZoomControl::~ZoomControl() { ScaleApplicationFonts(1); }
+
+// Tooltips, menus and dialogs are windows of their own and take no font from the window.
+void ZoomControl::ScaleApplicationFonts(double factor) const {
+  QToolTip::setFont(Scaled(toolTipFont_, factor));
+  for (std::size_t i = 0; i < PopupClasses.size(); ++i)
+    QApplication::setFont(Scaled(popupFonts_[i], factor), PopupClasses[i]);
+}
+
+void ZoomControl::Remember() const {
+  if (!Remembers()) return;
+  QSettings settings;
+  settings.setValue(ZoomKey, windowPercent_);
+  settings.setValue(FullScreenKey, FullScreen());
+}
+
+bool ZoomControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &form_ && event->type() == QEvent::Show && restoreFullScreen_) {
+    // Before the window is mapped, so that it comes up in full screen at once.
+    restoreFullScreen_ = false;
+    form_.setWindowState(form_.windowState() | Qt::WindowFullScreen);
+  } else if (watched == &form_ && event->type() == QEvent::WindowStateChange) {
+    const QSize screen = form_.screen()->geometry().size();
+    Show(FullScreen() ? FittingPercent(screen) : windowPercent_);
+    Remember();
+  }
+  return false;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Full screen and zoom for projectors. The window's content keeps its layout and grows as a
+// whole: every control's place and size and every font by the zoom factor, the pictures without
+// smoothing. At 100 % outside full screen nothing differs from the plain layout. In full screen
+// the content takes the largest step that fits the screen, centred on the window colour.
+//
+// The zoom and the full-screen state are kept in the application's settings when the
+// application has an organisation name; a settings file that cannot be written only means that
+// nothing is remembered.
+
+#include <QFont>
+#include <QHash>
+#include <QObject>
+#include <QRect>
+#include <array>
+#include <optional>
+
+class QAction;
+class QScrollArea;
+class QWidget;
+class TForm1;
+
+class ZoomControl : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr std::array<int, 6> Steps = {100, 125, 150, 200, 250, 300};  // per cent
+
+  // Takes the form's layout as it is now as the 100 % layout, adds the zoom and full-screen
+  // actions to the form and restores the remembered zoom.
+  explicit ZoomControl(TForm1& form);
+  ~ZoomControl() override;  // the application's fonts as they were
+
+  int ShownPercent() const { return shownPercent_; }
+
+  // The largest step whose content fits into `available` (pixels); 100 % when none does.
+  int FittingPercent(QSize available) const;
+
+  void ZoomIn() { Step(+1); }
+  void ZoomOut() { Step(-1); }
+  void ResetZoom();
+  void ToggleFullScreen();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Original {
+    QRect geometry;
+    std::optional<QFont> font;  // only where the widget has a font of its own
+    int lineWidth = 0;   // frames only
+  };
+
+  void AddAction(const QString& text, std::initializer_list<QKeySequence> keys, void (ZoomControl::*act)());
+  void Step(int direction);
+  void Show(int percent);
+  void ScaleApplicationFonts(double factor) const;
+  void Remember() const;
+  bool FullScreen() const;
+
+  TForm1& form_;
+  QScrollArea* scroller_;
+  QWidget* content_;
+  QSize contentSize_;
+  QHash<QWidget*, Original> originals_;
+  QFont windowFont_;
+  QFont toolTipFont_;
+  std::array<QFont, 3> popupFonts_;  // of menus, file dialogs and message boxes
+  int windowPercent_ = 100;  // the zoom outside full screen, the one remembered
+  int shownPercent_ = 100;
+  bool restoreFullScreen_ = false;
+};

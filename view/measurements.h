@@ -1,0 +1,41 @@
+#pragma once
+// The measurements behind the velocity chart: one row for every orbit tick whose segment drew on
+// the chart picture since the chart was last cleared, and their text as a spreadsheet reads it.
+
+#include <QByteArray>
+#include <QLocale>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+#include "simulationstate.h"
+
+struct Measurement {
+  std::int32_t run = 0;        // StartCount of the run that drew it
+  Colour colour = TraceBlack;  // its trace colour
+  std::int64_t tick = 0;       // orbit ticks since the run's "Start"
+  double chartTime = 0;        // model time, π/200 per tick
+  double velocity = 0;         // RadialVelocity, positive away from the observer
+  std::int32_t column = 0;     // chart pixel of the new point
+  std::int32_t row = 0;
+};
+
+class MeasurementLog {
+ public:
+  // Far more than a lesson draws between clearings (a run draws at most about 650 ticks); beyond
+  // it the oldest rows go, so memory stays bounded whatever happens.
+  static constexpr std::size_t Capacity = 200'000;
+
+  // Takes the tick that OrbitTick and PlotVelocitySegment have just handled, when its segment
+  // touches the chart picture.
+  void Record(const SimulationState& state);
+  void Clear() { rows_.clear(); }
+  const std::deque<Measurement>& Rows() const { return rows_; }
+
+ private:
+  std::deque<Measurement> rows_;
+};
+
+// The rows as UTF-8 CSV with a German header row and CRLF line ends. Where the locale writes
+// a decimal comma, fields are separated by ";" and numbers use ","; otherwise "," and ".".
+QByteArray MeasurementsCsv(const std::deque<Measurement>& rows, const QLocale& locale);
