@@ -139,7 +139,7 @@ def main():
     parser.add_argument("--yardstick", help="the plain Qt program of bench/ to compare with, round by round")
     parser.add_argument("--rounds", type=int, default=1)
     parser.add_argument("--seconds", type=float, default=20)
-    parser.add_argument("--starts", type=int, default=5, help="start-ups whose median is the first-picture figure")
+    parser.add_argument("--starts", type=int, default=9, help="start-ups whose median is the first-picture figure")
     options = parser.parse_args()
 
     missed = False

@@ -30,7 +30,8 @@ void PictureView::ShowChanged(const QRect& picturePixels) {
     update(picturePixels);
     return;
   }
-  update(QRectF(QPointF(picturePixels.topLeft()) * scale_, QSizeF(picturePixels.size()) * scale_).toAlignedRect());
+  const QRectF shown(QPointF(picturePixels.topLeft()) * scale_, QSizeF(picturePixels.size()) * scale_);
+  update(shown.toAlignedRect());
 }
 
 void PictureView::resizeEvent(QResizeEvent*) { UpdateOpaque(); }

@@ -23,8 +23,8 @@
 enum class SceneItem { Shape1, PaintBox1, Shape2, Image3, Image4, Image2 };
 
 // The paint box's canvas. It draws on the screen: outside composition over what is there, while
-// the paint handler runs into the region being composed. Coordinates are scene pixels; everything is clipped to the
-// scene (the paint box covers it all) and, during composition, to the region being composed.
+// the paint handler runs into the region being composed. Coordinates are scene pixels; everything
+// is clipped to the scene (the paint box covers it all) and, during composition, to that region.
 class SceneCanvas {
  public:
   // A read outside the clip yields InvalidColour; a write there has no effect.

@@ -34,7 +34,8 @@ cases=(
   "neither of two platforms|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=nothing DISPLAY=:65431|„:65431“"
 )
 if [ -n "$refusing_display" ]; then
-  cases+=("refused authorisation|DISPLAY=$refusing_display XAUTHORITY=$work/none|„$refusing_display“ verweigert")
+  cases+=(
+    "refused authorisation|DISPLAY=$refusing_display XAUTHORITY=$work/none|„$refusing_display“ verweigert")
 else
   echo "SKIPPED refused authorisation: Xvfb and xauth are needed (tools/deps.sh installs them)"
 fi
