@@ -1,85 +1,156 @@
 #!/usr/bin/env bash
-# Builds the Debian package and tries it the way a user would: on a clean Debian 12 root made with debootstrap,
-# `apt-get install ./binaerpulsar_*.deb`, then the menu entry's Exec= command under Xvfb and a screenshot.
+# Builds the Debian package as a packager would, checks it with lintian, and tries it the way a user would.
 #
-#   tools/check-deb.sh [work folder]        (as root; needs debootstrap, dpkg-dev and a reachable Debian mirror)
+#   tools/check-deb.sh [--mirror URL] [--build-only] [work folder]
 #
-# The work folder (default: binaerpulsar-check-deb in the temporary folder) keeps the pristine root from
-# debootstrap, so that later runs copy it instead of downloading it again; delete the folder to start afresh.
-# Each run installs into a new copy, root/, which stays there for a look afterwards. The screenshot is
-# screenshot.png in the work folder. BUILD_DIR (default build-packaging) and DEBIAN_MIRROR can be set.
+# `dpkg-buildpackage -us -uc -b`, with the headless tests, runs on a copy of the work tree's files in a clean
+# Debian 12 root made with debootstrap, so that a build dependency missing from debian/control shows; lintian
+# must then report no error and no warning. Last, `apt-get install ./binaerpulsar_*.deb` on another clean root,
+# the menu entry's Exec= command under Xvfb and a screenshot. All of this needs root (debootstrap, mount,
+# chroot). --build-only builds on this machine instead and stops after lintian; it needs no root.
+#
+# The clean roots are made from the Debian 12 mirror that this machine's apt sources name, or from --mirror.
+# The work folder (default: binaerpulsar-check-deb in the temporary folder) keeps the pristine root and the
+# downloaded packages, so that later runs copy them instead of downloading them again; delete the folder to
+# start afresh. The .deb, .changes and .buildinfo land in source/ there; build-root/ and root/ stay for a look
+# afterwards, and the screenshot is screenshot.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${BUILD_DIR:-build-packaging}
+mirror=
+build_only=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --mirror) mirror=${2:?--mirror needs a URL}; shift 2 ;;
+    --build-only) build_only=yes; shift ;;
+    -*) echo "usage: tools/check-deb.sh [--mirror URL] [--build-only] [work folder]" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 work=$(realpath -m "${1:-${TMPDIR:-/tmp}/binaerpulsar-check-deb}")
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 app_id=org.binaerpulsar.Binaerpulsar
 pristine=$work/bookworm
-root=$work/root
 
 fail() {
   echo "check-deb.sh: $*" >&2
   exit 1
 }
 
-[ "$(id -u)" -eq 0 ] || fail "needs root for debootstrap, mount and chroot"
-for tool in debootstrap dpkg-shlibdeps cmake cpack ninja; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages debootstrap, dpkg-dev, cmake, ninja-build)"
+for tool in dpkg-buildpackage dpkg-checkbuilddeps dh lintian; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages dpkg-dev, debhelper, lintian)"
 done
+if [ -z "$build_only" ]; then
+  [ "$(id -u)" -eq 0 ] || fail "needs root for debootstrap, mount and chroot (or --build-only)"
+  command -v debootstrap >/dev/null || fail "debootstrap is missing (Debian package debootstrap)"
+  if [ -z "$mirror" ]; then
+    mirror=$(apt-get indextargets --format '$(CODENAME) $(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
+      awk '$1 == "bookworm" { print $2; exit }')
+    [ -n "$mirror" ] || fail "the apt sources name no Debian 12 (bookworm) mirror; give one with --mirror URL"
+  fi
+fi
+version=$(dpkg-parsechangelog -S Version)
+source=binaerpulsar-$version
+mkdir -p "$work"
+rm -rf "$work/source"
+mkdir -p "$work/source/$source"
+# The tracked files and new ones not ignored, as they are now in the work tree.
+git ls-files -z --cached --others --exclude-standard | xargs -0 -I{} sh -c '[ ! -e "$1" ] || echo "$1"' _ {} |
+  tar -cf - -T - | tar -xf - -C "$work/source/$source"
 
-echo "== Building the package in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target binaerpulsar
-rm -f "$build"/binaerpulsar_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-debs=("$build"/binaerpulsar_*.deb)
-deb=${debs[0]}
-[ -f "$deb" ] || fail "cpack made no binaerpulsar_*.deb"
+if [ -n "$build_only" ]; then
+  dpkg-checkbuilddeps || fail "install the missing build dependencies first (tools/deps.sh installs them)"
+  echo "== dpkg-buildpackage in $work/source/$source"
+  (cd "$work/source/$source" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 || {
+    tail -n 40 "$work/build.log"
+    fail "dpkg-buildpackage failed, see $work/build.log"
+  }
+else
+  if [ ! -d "$pristine" ]; then
+    echo "== debootstrap bookworm from $mirror (once; kept in $pristine)"
+    rm -rf "$pristine.partial"
+    debootstrap bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" \
+      || fail "debootstrap failed, see $work/debootstrap.log"
+    mv "$pristine.partial" "$pristine"
+  fi
+
+  mounted=()
+  unmount_all() {
+    # Helpers that the program started in a root, such as an accessibility bus, may outlive it.
+    for process in /proc/[0-9]*; do
+      [[ $(readlink "$process/root" 2>/dev/null) == "$work"/* ]] && kill "${process#/proc/}" 2>/dev/null || true
+    done
+    sleep 1
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+      umount "${mounted[i]}" || umount -l "${mounted[i]}"
+    done
+    mounted=()
+  }
+  trap unmount_all EXIT
+  mount_in_root() {
+    mount "$@"
+    mounted+=("${*: -1}")
+  }
+  # A new copy of the pristine root with what programs expect to find mounted. Downloaded packages are kept
+  # in the work folder for the next run.
+  fresh_root() {
+    # A left-over mount would let rm reach into the host's /dev or /proc.
+    grep -q " $1/" /proc/mounts && fail "something is still mounted under $1"
+    rm -rf "$1"
+    cp -a "$pristine" "$1"
+    mkdir -p "$work/apt-archives/partial"
+    mount_in_root -t proc proc "$1/proc"
+    mount_in_root -t sysfs sysfs "$1/sys"
+    mount_in_root --bind /dev "$1/dev"
+    mount_in_root --bind /dev/pts "$1/dev/pts"
+    mount_in_root -t tmpfs shm "$1/dev/shm"
+    mount_in_root --bind "$work/apt-archives" "$1/var/cache/apt/archives"
+    cp /etc/resolv.conf "$1/etc/resolv.conf"
+  }
+  in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+      DEBIAN_FRONTEND=noninteractive "$@"
+  }
+
+  # Built on a clean root as well, so that a build dependency missing from debian/control shows.
+  root=$work/build-root
+  echo "== dpkg-buildpackage in a clean root, $root"
+  fresh_root "$root"
+  cp -a "$work/source/$source" "$root/root/"
+  {
+    in_root apt-get update -qq &&
+      in_root apt-get install -y -q --no-install-recommends build-essential &&
+      in_root apt-get build-dep -y -q --no-install-recommends "/root/$source" &&
+      in_root sh -c "cd /root/$source && dpkg-buildpackage -us -uc -b"
+  } >"$work/build.log" 2>&1 || {
+    tail -n 40 "$work/build.log"
+    fail "the build failed, see $work/build.log"
+  }
+  cp "$root"/root/binaerpulsar*_"$version"_* "$work/source/"
+  unmount_all
+fi
+changes=$work/source/binaerpulsar_${version}_$(dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null).changes
+deb=$work/source/binaerpulsar_${version}_$(dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null).deb
+[ -f "$deb" ] && [ -f "$changes" ] || fail "the build made no $(basename "$deb") and $(basename "$changes")"
+grep -E '^ *[0-9]+% tests passed' "$work/build.log" || true
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
-mkdir -p "$work"
-if [ ! -d "$pristine" ]; then
-  echo "== debootstrap bookworm (once; kept in $pristine)"
-  rm -rf "$pristine.partial"
-  debootstrap bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" \
-    || fail "debootstrap failed, see $work/debootstrap.log"
-  mv "$pristine.partial" "$pristine"
-fi
+echo "== lintian"
+lintian --display-info --fail-on error,warning "$changes" || fail "lintian reports errors or warnings"
+echo "lintian: no error, no warning"
+[ -z "$build_only" ] || exit 0
 
-# A left-over mount would let rm reach into the host's /dev or /proc.
-grep -q " $root/" /proc/mounts && fail "something is still mounted under $root"
-rm -rf "$root"
-cp -a "$pristine" "$root"
-
-mounted=()
-unmount_all() {
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount "${mounted[i]}" || umount -l "${mounted[i]}"
-  done
-}
-trap unmount_all EXIT
-mount_in_root() {
-  mount "$@"
-  mounted+=("${*: -1}")
-}
-mount_in_root -t proc proc "$root/proc"
-mount_in_root -t sysfs sysfs "$root/sys"
-mount_in_root --bind /dev "$root/dev"
-mount_in_root --bind /dev/pts "$root/dev/pts"
-mount_in_root -t tmpfs shm "$root/dev/shm"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+root=$work/root
+fresh_root "$root"
 cp "$deb" "$root/root/"
-
-in_root() {
-  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-    DEBIAN_FRONTEND=noninteractive "$@"
-}
-
-echo "== apt-get install ./$(basename "$deb") in the clean root"
+echo "== apt-get install ./$(basename "$deb") in a clean root, $root"
 in_root apt-get update -qq
-in_root sh -c 'cd /root && apt-get install -y -q ./binaerpulsar_*.deb'
+in_root sh -c 'cd /root && apt-get install -y -q ./binaerpulsar_*.deb' >"$work/install.log" 2>&1 || {
+  tail -n 30 "$work/install.log"
+  fail "the package does not install, see $work/install.log"
+}
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/install.log"
 in_root dpkg-query -W -f="\${Package} \${Version} \${Status}\n" binaerpulsar
 
 echo "== Starting the menu entry under Xvfb"

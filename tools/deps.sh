@@ -9,7 +9,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libwayland-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
-  locales desktop-file-utils appstream dpkg-dev
+  locales-all  # the readout tests compare the German and the point-decimal number formats
+  desktop-file-utils appstream man-db
+  dpkg-dev debhelper lintian debootstrap autopkgtest
   xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
   weston qt6-wayland wl-clipboard
   clang-format
@@ -28,11 +30,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# The readout tests compare the German and the point-decimal number formats.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
-  as_root locale-gen >/dev/null
 fi

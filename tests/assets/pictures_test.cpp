@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -263,21 +264,60 @@ TEST(ProgramIcon, IsOne32By32ImageOf4BitsIn16Colours) {
   ExpectIconDesign(FromResource("icon.ico"), 32, 1);
 }
 
-TEST(ProgramIcon, ThemeSizesShowTheSameDesignAndTheLargeOnesScaleThe32Whole) {
+TEST(ProgramIcon, SmallThemeSizesShowThePixelDesignOfTheIconFile) {
   const QImage icon32 = FromResource("icons/32x32.png").convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(icon32, FromResource("icon.ico").convertToFormat(QImage::Format_RGB32));
   for (int size : {16, 24, 32}) {
     ExpectIconDesign(FromResource(QStringLiteral("icons/%1x%1.png").arg(size)), size, 1);
   }
-  const QImage icon24 = FromResource("icons/24x24.png").convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(FromResource("icons/48x48.png").convertToFormat(QImage::Format_RGB32), icon24.scaled(48, 48));
-  for (int size : {64, 128, 256}) {
+}
+
+// Rows of the 32 design's lettering, in its pixels: "PSR" in 4 to 14, "1913" in 18 to 28.
+constexpr double kLetteringRows[2][2] = {{4, 14}, {18, 28}};
+
+// From 48 pixels up the design is drawn from font outlines: smooth greys at the letters' edges,
+// the frame a 32nd of the side, and the two lines of lettering in the rows of the 32 design.
+TEST(ProgramIcon, LargeThemeSizesAreTheSmoothVectorDesign) {
+  for (int size : {48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
     const QImage icon =
         FromResource(QStringLiteral("icons/%1x%1.png").arg(size)).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(icon, icon32.scaled(size, size)) << size;
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    const double unit = size / 32.0;
+    const int frame = static_cast<int>(unit);
+    std::set<int> levels;
+    int inkTop = 0, inkBottom = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const QRgb pixel = icon.pixel(x, y);
+        ASSERT_TRUE(IsGrey(pixel)) << x << "," << y;
+        levels.insert(qRed(pixel));
+        if (x < frame || y < frame || x >= size - frame || y >= size - frame) {
+          ASSERT_EQ(qRed(pixel), 255) << "frame at " << x << "," << y;
+          continue;
+        }
+        const bool nearFrame = std::min({x, y, size - 1 - x, size - 1 - y}) < 2 * unit;
+        if (nearFrame || qRed(pixel) == 0) continue;
+        // Anti-aliasing may reach one pixel beyond a line's rows.
+        const double row = (y + 0.5) / unit;
+        const double slack = 1 / unit;
+        const bool top = row > kLetteringRows[0][0] - slack && row < kLetteringRows[0][1] + slack;
+        const bool bottom = row > kLetteringRows[1][0] - slack && row < kLetteringRows[1][1] + slack;
+        ASSERT_TRUE(top || bottom) << "lettering outside its rows at " << x << "," << y;
+        (top ? inkTop : inkBottom) += 1;
+      }
+    }
+    EXPECT_GT(levels.size(), 20u) << "edges smoothed with intermediate greys";
+    EXPECT_GT(inkTop, size * size / 16) << "PSR";
+    EXPECT_GT(inkBottom, size * size / 16) << "1913";
   }
+}
+
+TEST(ProgramIcon, ScalableIconIsTheVectorDesignWithFontOutlines) {
   const QByteArray svg = Committed("icons/scalable.svg");
   EXPECT_TRUE(svg.contains("viewBox=\"0 0 32 32\"")) << svg.constData();
+  EXPECT_FALSE(svg.contains("crispEdges")) << "drawn smooth, not as pixel squares";
+  EXPECT_GT(svg.count('C'), 20) << "the letters' curves";
 }
 
 TEST(Resources, HoldTheCommittedFiles) {

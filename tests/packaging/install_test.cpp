@@ -114,6 +114,9 @@ class InstallTree : public ::testing::Test {
     return Icons() / folder / "apps" / (kAppId + ".png");
   }
   static fs::path SvgIcon() { return Icons() / "scalable" / "apps" / (kAppId + ".svg"); }
+  static fs::path ManualPage(const std::string& language) {
+    return prefix_ / "share" / "man" / language / "man1" / "binaerpulsar.1";
+  }
 
   static inline fs::path prefix_;
   static inline CommandResult install_;
@@ -121,7 +124,8 @@ class InstallTree : public ::testing::Test {
 
 TEST_F(InstallTree, HoldsTheProgramItsDesktopFilesAndIconsAndNothingElse) {
   EXPECT_TRUE(IsExecutableFile(Program()));
-  std::set<fs::path> expected = {Program(), DesktopEntry(), Metainfo(), SvgIcon()};
+  std::set<fs::path> expected = {Program(), DesktopEntry(), Metainfo(), SvgIcon(), ManualPage(""),
+                                 ManualPage("de")};
   for (int size : kIconSizes) expected.insert(PngIcon(size));
   std::set<fs::path> installed;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix_)) {
@@ -159,6 +163,20 @@ TEST_F(InstallTree, MetainfoIsValidAndNamesTheInstalledEntryAndProgram) {
   std::smatch binary;
   ASSERT_TRUE(std::regex_search(metainfo, binary, std::regex("<binary>([^<]*)</binary>")));
   EXPECT_EQ(prefix_ / "bin" / binary[1].str(), Program());
+}
+
+// As lintian checks them: man's own warnings and groff's, for the English and the German page.
+TEST_F(InstallTree, ManualPagesFormatWithoutWarningsAndNameTheProgram) {
+  for (const std::string language : {"", "de"}) {
+    const std::string page = ShellQuoted(ManualPage(language).string());
+    const CommandResult warnings =
+        RunCommand("LC_ALL=C.UTF-8 MANROFFSEQ= MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z " + page + " >/dev/null");
+    EXPECT_EQ(warnings.exitCode, 0) << page << "\n" << warnings.output;
+    EXPECT_EQ(warnings.output, "") << page;
+    const CommandResult whatis = RunCommand("lexgrog " + page);
+    EXPECT_EQ(whatis.exitCode, 0) << whatis.output;
+    EXPECT_NE(whatis.output.find("binaerpulsar - "), std::string::npos) << whatis.output;
+  }
 }
 
 }  // namespace

@@ -12,12 +12,14 @@ struct FaceFile {
   const char* file;
 };
 
-// Debian packages fonts-dejavu-core (regular, bold and sans) and fonts-dejavu-extra (italic).
+// Debian packages fonts-dejavu-core (serif regular and bold, sans) and fonts-dejavu-extra (serif italic,
+// sans condensed).
 constexpr FaceFile kFaceFiles[] = {
     {FontFace::Serif, "DejaVuSerif.ttf"},
     {FontFace::SerifItalic, "DejaVuSerif-Italic.ttf"},
     {FontFace::SerifBold, "DejaVuSerif-Bold.ttf"},
     {FontFace::Sans, "DejaVuSans.ttf"},
+    {FontFace::SansCondensedBold, "DejaVuSansCondensed-Bold.ttf"},
 };
 
 QHash<FontFace, QString>& LoadedFamilies() {
@@ -42,8 +44,11 @@ void LoadPictureFonts() {
 QFont PictureFont(FontFace face, int pixelSize) {
   QFont font(LoadedFamilies().value(face));
   font.setPixelSize(pixelSize);
-  font.setWeight(face == FontFace::SerifBold ? QFont::Bold : QFont::Normal);
+  const bool bold = face == FontFace::SerifBold || face == FontFace::SansCondensedBold;
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
   font.setItalic(face == FontFace::SerifItalic);
+  // The condensed file shares its family name with the system's DejaVu Sans faces.
+  if (face == FontFace::SansCondensedBold) font.setStretch(QFont::SemiCondensed);
   font.setHintingPreference(QFont::PreferVerticalHinting);
   font.setStyleStrategy(
       QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias | QFont::NoFontMerging));

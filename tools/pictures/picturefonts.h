@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-enum class FontFace { Serif, SerifItalic, SerifBold, Sans };
+enum class FontFace { Serif, SerifItalic, SerifBold, Sans, SansCondensedBold };
 
 // Registers the DejaVu font files with the application; needs a QGuiApplication. Throws
 // std::runtime_error naming the file that is missing or unreadable.

@@ -1,6 +1,11 @@
 #include "programicon.h"
 
+#include "picturefonts.h"
+
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -86,6 +91,75 @@ QImage DrawDesign(const Lettering& lettering) {
   return icon;
 }
 
+// The vector design in units of the 32 design's pixels: the same frame, and each line of lettering
+// in the rows that the 32 design gives it.
+constexpr double kDesignSize = 32;
+constexpr double kFrameWidth = 1;
+constexpr QRectF kTopLine(3, 4, 26, 10);
+constexpr QRectF kBottomLine(2.5, 18, 27, 10);
+
+// The outline of `text` as tall as `box`, narrowed where it would be wider, and centred in it.
+QPainterPath FittedText(const QString& text, const QRectF& box) {
+  QPainterPath outline;
+  // At a large size hinting does not bend the outlines.
+  outline.addText(0, 0, PictureFont(FontFace::SansCondensedBold, 1000), text);
+  const QRectF bounds = outline.boundingRect();
+  const double scaleY = box.height() / bounds.height();
+  const double scaleX = std::min(scaleY, box.width() / bounds.width());
+  QTransform fit;
+  fit.translate(box.center().x(), box.top());
+  fit.scale(scaleX, scaleY);
+  fit.translate(-bounds.center().x(), -bounds.top());
+  return fit.map(outline);
+}
+
+QPainterPath VectorLettering() {
+  QPainterPath lettering = FittedText(QStringLiteral("PSR"), kTopLine);
+  lettering.addPath(FittedText(QStringLiteral("1913"), kBottomLine));
+  lettering.setFillRule(Qt::WindingFill);  // as SVG's default fill rule, nonzero
+  return lettering;
+}
+
+QImage DrawVectorIcon(int size) {
+  QImage icon(size, size, QImage::Format_RGB32);
+  icon.fill(Qt::white);
+  QPainter painter(&icon);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / kDesignSize, size / kDesignSize);
+  const double inside = kDesignSize - 2 * kFrameWidth;
+  painter.fillRect(QRectF(kFrameWidth, kFrameWidth, inside, inside), Qt::black);
+  painter.fillPath(VectorLettering(), Qt::white);
+  return icon;
+}
+
+// Three decimals in design units are far below a pixel at 256; trailing zeros are dropped.
+QByteArray SvgNumber(double value) {
+  QByteArray number = QByteArray::number(value, 'f', 3);
+  while (number.endsWith('0')) number.chop(1);
+  if (number.endsWith('.')) number.chop(1);
+  return number == "-0" ? "0" : number;
+}
+
+QByteArray SvgPoint(const QPointF& point) { return SvgNumber(point.x()) + " " + SvgNumber(point.y()); }
+
+// Qt keeps a cubic curve as its first control point followed by two data elements.
+QByteArray SvgPathData(const QPainterPath& path) {
+  QByteArray data;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element element = path.elementAt(i);
+    if (element.isMoveTo()) {
+      data += (i == 0 ? "M" : "ZM") + SvgPoint(element);
+    } else if (element.isLineTo()) {
+      data += "L" + SvgPoint(element);
+    } else {
+      data += "C" + SvgPoint(element) + " " + SvgPoint(path.elementAt(i + 1)) + " " +
+              SvgPoint(path.elementAt(i + 2));
+      i += 2;
+    }
+  }
+  return data + "Z";
+}
+
 }  // namespace
 
 QImage DrawProgramIcon(int size) {
@@ -97,11 +171,10 @@ QImage DrawProgramIcon(int size) {
     case 32:
       return DrawDesign(Large());
     case 48:
-      return DrawDesign(Medium()).scaled(size, size);  // unsmoothed: whole pixel blocks
     case 64:
     case 128:
     case 256:
-      return DrawDesign(Large()).scaled(size, size);
+      return DrawVectorIcon(size);
     default:
       throw std::invalid_argument("no program icon of size " + std::to_string(size));
   }
@@ -115,24 +188,11 @@ QList<QRgb> ProgramIconPalette() {
 }
 
 QByteArray ProgramIconSvg() {
-  const QImage icon = DrawProgramIcon(32);
-  QByteArray svg =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\" "
-      "shape-rendering=\"crispEdges\">\n<rect width=\"32\" height=\"32\" fill=\"#000\"/>\n<path "
-      "fill=\"#fff\" d=\"";
-  // Each run of white pixels in a row becomes one rectangle.
-  for (int y = 0; y < icon.height(); ++y) {
-    for (int x = 0; x < icon.width();) {
-      if (icon.pixel(x, y) != qRgb(255, 255, 255)) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < icon.width() && icon.pixel(x, y) == qRgb(255, 255, 255)) ++x;
-      svg += "M" + QByteArray::number(start) + " " + QByteArray::number(y) + "h" +
-             QByteArray::number(x - start) + "v1h-" + QByteArray::number(x - start) + "z";
-    }
-  }
-  svg += "\"/>\n</svg>\n";
-  return svg;
+  const QByteArray size = SvgNumber(kDesignSize);
+  const QByteArray inside = SvgNumber(kDesignSize - 2 * kFrameWidth);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" + size +
+         "\" viewBox=\"0 0 " + size + " " + size + "\">\n<rect width=\"" + size + "\" height=\"" + size +
+         "\" fill=\"#fff\"/>\n<rect x=\"" + SvgNumber(kFrameWidth) + "\" y=\"" + SvgNumber(kFrameWidth) +
+         "\" width=\"" + inside + "\" height=\"" + inside + "\" fill=\"#000\"/>\n<path fill=\"#fff\" d=\"" +
+         SvgPathData(VectorLettering()) + "\"/>\n</svg>\n";
 }
