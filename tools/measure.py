@@ -5,9 +5,9 @@ and a turn and turn back of the scene during it, then prints: orbit ticks handle
 program counts them), CPU share of one core while running and during the turn animation, time from
 process start to the first correct picture of the scene (the median of several starts), and peak
 resident memory; then, on a 3840 × 2160 screen, ticks per second and CPU share while running in
-full screen at 300 %. With --yardstick, the plain Qt program of bench/ is measured the same way
-after the program in every round, and the ratios of the two are printed. Each figure and ratio is
-compared with its target; the exit status is 1 when one is missed.
+full screen at 300 %. With --yardstick, the plain Qt program of bench/ is measured the same way in
+every round, its starts taken by turns with the program's, and the ratios of the two are printed.
+Each figure and ratio is compared with its target; the exit status is 1 when one is missed.
 """
 
 import argparse
@@ -78,22 +78,30 @@ def full_screen_at_300(options):
     ]
 
 
-def measure(binary, seconds, work, starts):
-    """Runs of a program on a fresh desktop: `starts` short ones for the start-up, whose median is
-    taken, and one long one for the rest. The figures as a dict, and the exit status of the long run."""
+def first_pictures(binaries, starts, work):
+    """Seconds from process start to the first correct picture, the median of `starts` start-ups of
+    each program, taken by turns on one desktop so that both meet the same load of the machine."""
     os.makedirs(work)
-    firsts = []
-    env = {"BINAERPULSAR_STATISTICS": "1"}
+    seconds = [[] for _ in binaries]
     with Desktop(work) as desktop:
         for start in range(starts):
-            started = time.time()
-            program = Program(desktop, binary, os.path.join(work, f"start{start}.log"), env)
-            time.sleep(0.8)  # the first activation draws the tracks
-            program.click_control("ENDE")
-            program.wait_for_exit(20)
-            firsts.append(int(printed_figures(program)["first-paint-epoch-ms"]) / 1000 - started)
-        program = Program(desktop, binary, os.path.join(work, "program.log"), env)
-        time.sleep(1)
+            for index, binary in enumerate(binaries):
+                started = time.time()
+                program = Program(desktop, binary, os.path.join(work, f"start{start}-{index}.log"),
+                                  {"BINAERPULSAR_STATISTICS": "1"})
+                time.sleep(0.8)  # the first activation draws the tracks
+                program.click_control("ENDE")
+                program.wait_for_exit(20)
+                seconds[index].append(int(printed_figures(program)["first-paint-epoch-ms"]) / 1000 - started)
+    return [statistics.median(each) for each in seconds]
+
+
+def measure(binary, seconds, work):
+    """A long run of a program on a fresh desktop: the figures as a dict, and the exit status."""
+    os.makedirs(work)
+    with Desktop(work) as desktop:
+        program = Program(desktop, binary, os.path.join(work, "program.log"), {"BINAERPULSAR_STATISTICS": "1"})
+        time.sleep(1)  # the first activation draws the tracks
         program.click_control("Start")
         time.sleep(1)  # warm-up
         running = cpu_share(program.pid, seconds)
@@ -106,7 +114,7 @@ def measure(binary, seconds, work, starts):
         program.click_control("ENDE")
         status = program.wait_for_exit(20)
         printed = printed_figures(program)
-    figures = {"running": running, "turning": turning, "peak": peak, "first": statistics.median(firsts)}
+    figures = {"running": running, "turning": turning, "peak": peak}
     if "ticks-per-second" in printed:
         figures["ticks"] = float(printed["ticks-per-second"])
     return figures, status
@@ -147,8 +155,10 @@ def main():
     with tempfile.TemporaryDirectory(prefix="measure-") as work:
         for round_number in range(1, options.rounds + 1):
             print(f"round {round_number}")
-            figures, status = measure(options.program, options.seconds, os.path.join(work, f"program{round_number}"),
-                                      options.starts)
+            programs = [options.program] + ([options.yardstick] if options.yardstick else [])
+            firsts = first_pictures(programs, options.starts, os.path.join(work, f"starts{round_number}"))
+            figures, status = measure(options.program, options.seconds, os.path.join(work, f"program{round_number}"))
+            figures["first"] = firsts[0]
             for name, key, relation, target, unit, scale in TARGETS:
                 value = figures[key] * scale
                 missed |= not met(value, relation, target)
@@ -158,8 +168,8 @@ def main():
             missed |= status != 0
             if not options.yardstick:
                 continue
-            plain, _ = measure(options.yardstick, options.seconds, os.path.join(work, f"plain{round_number}"),
-                               options.starts)
+            plain, _ = measure(options.yardstick, options.seconds, os.path.join(work, f"plain{round_number}"))
+            plain["first"] = firsts[1]
             for name, key, most in RATIO_TARGETS:
                 ratios[key].append(figures[key] / plain[key])
                 print(f"  {name:24} program {figures[key]:8.3f}  plain Qt {plain[key]:8.3f}  "
