@@ -55,8 +55,10 @@ class Weston:
                                                   "ppm:-"])).crop((0, 0, *OUTPUT))
 
     def click(self, x, y):
-        # weston learns where the pointer is from the motion before it takes the click.
-        self.desktop.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.3", "click", "1"])
+        # weston follows the X pointer only after it has entered its window: in from below the
+        # output, then to the place, and the click once weston has seen the motion.
+        self.desktop.run(["xdotool", "mousemove", "0", str(OUTPUT[1] + 10), "sleep", "0.1",
+                          "mousemove", str(x), str(y), "sleep", "0.3", "click", "1"])
 
     def paste_png(self):
         result = subprocess.run(["wl-paste", "--no-newline", "--type", "image/png"], env=self.env,
