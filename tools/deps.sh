@@ -6,13 +6,14 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libwayland-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   locales-all  # the readout tests compare the German and the point-decimal number formats
   desktop-file-utils appstream man-db
   dpkg-dev debhelper lintian debootstrap autopkgtest
   xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
+  weston qt6-wayland wl-clipboard
   clang-format
   dbus-daemon at-spi2-core python3-pyatspi
 )

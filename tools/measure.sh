@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the program and measures it running under Xvfb (tools/measure.py).
+# Sets up what is missing, builds the program and measures it running under Xvfb beside the plain Qt
+# program of bench/, three rounds (tools/measure.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
 cmake --preset default >/dev/null
-cmake --build build --target binaerpulsar
+cmake --build build --target binaerpulsar minimalwindow
 unset DISPLAY WAYLAND_DISPLAY
-exec python3 tools/measure.py --program build/ui/binaerpulsar "$@"
+exec python3 tools/measure.py --program build/ui/binaerpulsar \
+  --yardstick build/bench/minimalwindow --rounds 3 "$@"

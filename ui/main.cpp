@@ -4,19 +4,15 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "displaycheck.h"
 #include "runstatistics.h"
 #include "tform1.h"
 
-// Without a display Qt's platform plugin would abort with a page of messages and a core dump.
-static bool HasDisplay() {
-  return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 int main(int argc, char* argv[]) {
-  if (!HasDisplay()) {
-    std::fputs("binaerpulsar: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt).\n", stderr);
+  DisplayCheck display;
+  if (!display.Problem().empty()) {
+    std::fprintf(stderr, "%s\n", display.Problem().c_str());
     return 1;
   }
   // The scene changes in a few small boxes a hundred times a second. Sent over the X connection
@@ -24,6 +20,7 @@ int main(int argc, char* argv[]) {
   // system calls and thread wake-ups each time.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
+  display.Release();
   // Where the zoom and full-screen state are remembered.
   QCoreApplication::setOrganizationName(QStringLiteral("Binaerpulsar"));
   QCoreApplication::setApplicationName(QStringLiteral("Binaerpulsar"));
@@ -33,7 +30,9 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&qtTexts);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.binaerpulsar.Binaerpulsar"));
   QIcon icon(QStringLiteral(":/assets/icon.ico"));
-  for (const int size : {16, 24, 48, 64, 128, 256})
+  // Title bars and task bars show the small sizes; desktops take larger ones from the installed
+  // icon theme through the desktop file, so these need not be decoded and sent at every start.
+  for (const int size : {16, 24, 48, 64})
     icon.addFile(QStringLiteral(":/assets/icons/%1x%1.png").arg(size));
   QApplication::setWindowIcon(icon);
   TForm1 form;

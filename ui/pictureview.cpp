@@ -1,34 +1,42 @@
 #include "pictureview.h"
 
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 
-PictureView::PictureView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+PictureView::PictureView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(&picture) {}
+
+PictureView::PictureView(const QString& resource, QWidget* parent)
+    : QWidget(parent), picture_(&own_), resource_(resource) {}
+
+void PictureView::showEvent(QShowEvent*) {
+  if (resource_.isEmpty()) return;
+  own_ = QImage(resource_).convertToFormat(QImage::Format_RGB32);
+  resource_.clear();
+  UpdateOpaque();
+}
 
 void PictureView::SetScale(double scale) {
   scale_ = scale;
-  resizeEvent(nullptr);
+  UpdateOpaque();
   update();
 }
 
 QRect PictureView::ShownPicture() const {
-  return QRectF(QPointF(0, 0), QSizeF(picture_.size()) * scale_).toAlignedRect();
+  return QRectF(QPointF(0, 0), QSizeF(picture_->size()) * scale_).toAlignedRect();
 }
 
-void PictureView::ShowChanged(const QRegion& picturePixels) {
+void PictureView::ShowChanged(const QRect& picturePixels) {
   if (scale_ == 1) {
     update(picturePixels);
     return;
   }
-  QRegion shown;
-  for (const QRect& pixels : picturePixels)
-    shown += QRectF(QPointF(pixels.topLeft()) * scale_, QSizeF(pixels.size()) * scale_).toAlignedRect();
-  update(shown);
+  const QRectF shown(QPointF(picturePixels.topLeft()) * scale_, QSizeF(picturePixels.size()) * scale_);
+  update(shown.toAlignedRect());
 }
 
-void PictureView::resizeEvent(QResizeEvent*) {
+void PictureView::resizeEvent(QResizeEvent*) { UpdateOpaque(); }
+
+void PictureView::UpdateOpaque() {
   // Where the picture covers the whole view, Qt need not clear the background before each copy.
   setAttribute(Qt::WA_OpaquePaintEvent, ShownPicture().contains(rect()));
 }
@@ -38,15 +46,15 @@ void PictureView::paintEvent(QPaintEvent* event) {
   // Nearest pixel only: at a scale factor of 2 every pixel becomes a crisp 2 × 2 block.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (scale_ == 1) {
-    const QRect area = event->rect() & picture_.rect();
-    painter.drawImage(area, picture_, area);
+    const QRect area = event->rect() & picture_->rect();
+    painter.drawImage(area, *picture_, area);
     return;
   }
   const QRectF area = event->rect() & ShownPicture();
   const QRect source =
-      QRectF(area.topLeft() / scale_, area.size() / scale_).toAlignedRect() & picture_.rect();
+      QRectF(area.topLeft() / scale_, area.size() / scale_).toAlignedRect() & picture_->rect();
   painter.scale(scale_, scale_);
-  painter.drawImage(source.topLeft(), picture_, source);
+  painter.drawImage(source.topLeft(), *picture_, source);
 }
 
 OutlineBox::OutlineBox(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {

@@ -1,32 +1,39 @@
 #pragma once
 
+#include <QImage>
+#include <QString>
 #include <QWidget>
 
-class QImage;
-class QRegion;
-
-// Shows a picture that lives elsewhere at the top left, unscaled or enlarged without smoothing;
-// it only copies the requested rectangle and never computes anything itself. Whatever the
-// picture does not cover shows the parent's background.
+// Shows a picture at the top left, unscaled or enlarged without smoothing; it only copies the
+// requested rectangle and never computes anything itself. Whatever the picture does not cover
+// shows the parent's background.
 class PictureView : public QWidget {
  public:
+  // A picture that lives elsewhere.
   PictureView(const QImage& picture, QWidget* parent);
+  // A picture of its own, decoded from `resource` when the view is first shown: a page that
+  // most lessons never open costs nothing at start.
+  PictureView(const QString& resource, QWidget* parent);
 
   // View pixels per picture pixel; at a whole factor every picture pixel is an exact block.
   void SetScale(double scale);
   double Scale() const { return scale_; }
 
   // Repaints what shows the given picture pixels.
-  void ShowChanged(const QRegion& picturePixels);
+  void ShowChanged(const QRect& picturePixels);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QRect ShownPicture() const;
+  void UpdateOpaque();
 
-  const QImage& picture_;
+  const QImage* picture_;
+  QImage own_;
+  QString resource_;  // until decoded
   double scale_ = 1;
 };
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -18,12 +19,14 @@
 #include "chart.h"
 #include "chartexport.h"
 #include "focusmark.h"
+#include "firstactivation.h"
 #include "help.h"
 #include "keyboardaccess.h"
 #include "orbit.h"
 #include "orbittimer.h"
 #include "pictureview.h"
 #include "readouts.h"
+#include "windowplacement.h"
 #include "zoom.h"
 
 namespace {
@@ -136,12 +139,13 @@ QImage LoadPicture(const char* resource) {
 
 TForm1::TForm1()
     : chart_(LoadChartPicture()),
-      infoPage_(LoadPicture(":/assets/info.jpg")),
       scene_{state_, surface_, [this] { return RadioButton1->isChecked(); },
              [this] { return ScrollBar1->value(); }} {
   CreateControls();
   FormCreate(this);
   BindHandlers();
+  // Only the first activation counts: switching to another program and back runs nothing.
+  new FirstActivation(*this, [this] { Dispatch(&TForm1::FormActivate, this); });
   // Additions for the classroom and for keyboard and screen-reader users; at 100 % outside full
   // screen and with no control focused they change nothing that shows.
   new ZoomControl(*this);
@@ -158,7 +162,9 @@ void TForm1::CreateControls() {
   setWindowTitle(QStringLiteral("Binär-Pulsar PSR 1913+16"));
   setFont(ControlFont(11, false));
   SetBackground(this, WindowColour);
-  setGeometry(81, 270, 1210, 1313);
+  // Kept whole where the screen holds it; else fitted into it, and the client area scrolls.
+  setGeometry(FitIntoArea(RestoredWindowBounds, screen()->availableGeometry()));
+  new RestoredWindowFitter(*this);
 
   // The controls need a client area of 1009 × 705; on a smaller screen the area scrolls.
   auto* scroller = new QScrollArea(this);
@@ -223,7 +229,7 @@ void TForm1::CreateControls() {
   Edit4 = MakeEdit(Panel5, {432, 31, 33, 22}, bold13, true);
 
   Panel3 = MakePanel(client, {8, 8, 1001, 697}, PanelColour);
-  Image5 = new PictureView(infoPage_, Panel3);
+  Image5 = new PictureView(QStringLiteral(":/assets/info.jpg"), Panel3);
   Image5->setGeometry(96, 8, 799, 630);
   Label10 = MakeLabel(Panel3, QStringLiteral("Binär-Pulsar · 2026"), {840, 664}, regular13);
   Button9 = MakeButton(Panel3, QStringLiteral("Zurück"), {416, 648, 153, 25}, bold13);
@@ -297,7 +303,7 @@ void TForm1::ShowError(const char* message) {
 
 void TForm1::RepaintMarkedRegions() {
   surface_.RepaintMarkedRegions();
-  if (const QRegion changed = surface_.TakeChangedRegion(); !changed.isEmpty()) Panel1->ShowChanged(changed);
+  surface_.TakeChangedRects([this](const QRect& changed) { Panel1->ShowChanged(changed); });
   if (!chartChanged_.isEmpty()) {
     Image1->ShowChanged(chartChanged_);
     chartChanged_ = QRect();
@@ -307,15 +313,6 @@ void TForm1::RepaintMarkedRegions() {
 void TForm1::ProcessMessages() {
   RepaintMarkedRegions();
   QApplication::processEvents();
-}
-
-bool TForm1::event(QEvent* event) {
-  // Only the first activation counts: switching to another program and back runs nothing.
-  if (event->type() == QEvent::WindowActivate && !activated_) {
-    activated_ = true;
-    Dispatch(&TForm1::FormActivate, this);
-  }
-  return QMainWindow::event(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -106,7 +106,6 @@ class TForm1 : public QMainWindow {
   void ProcessMessages();
 
  protected:
-  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -121,9 +120,7 @@ class TForm1 : public QMainWindow {
   SceneSurface surface_;
   QImage chart_;
   QRect chartChanged_;  // chart pixels changed since the chart control last copied them
-  QImage infoPage_;
   Scene scene_;
   std::string decimalSeparator_ = EnvironmentDecimalSeparator();
-  bool activated_ = false;
   KeyboardAccess* keyboard_ = nullptr;
 };

@@ -18,12 +18,15 @@ ViewProjection::ViewProjection(const SimulationState& state)
       cosViewTurn_(std::cos(static_cast<long double>(state.ViewTurn))),
       sinViewTurn_(std::sin(static_cast<long double>(state.ViewTurn))) {}
 
-ScenePixel ViewProjection::Project(double x, double y, double z) const {
-  const double a = static_cast<double>(cosInclination_ * y - sinInclination_ * z);
-  const double b = static_cast<double>(sinInclination_ * y + cosInclination_ * z);
-  const int h = Nearest(cosViewTurn_ * x - sinViewTurn_ * a);
-  const int d = Nearest(sinViewTurn_ * x + cosViewTurn_ * a);
-  return ApplyPerspective(h, d, b);
+InclinedPoint ViewProjection::Incline(double x, double y, double z) const {
+  return {x, static_cast<double>(cosInclination_ * y - sinInclination_ * z),
+          static_cast<double>(sinInclination_ * y + cosInclination_ * z)};
+}
+
+ScenePixel ViewProjection::ProjectInclined(const InclinedPoint& point) const {
+  const int h = Nearest(cosViewTurn_ * point.x - sinViewTurn_ * point.a);
+  const int d = Nearest(sinViewTurn_ * point.x + cosViewTurn_ * point.a);
+  return ApplyPerspective(h, d, point.b);
 }
 
 ScenePixel ProjectPoint(const SimulationState& state, double x, double y, double z) {

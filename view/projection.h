@@ -12,12 +12,23 @@ struct ScenePixel {
   friend bool operator==(const ScenePixel&, const ScenePixel&) = default;
 };
 
+// A model point turned by the inclination: x as it was, a and b the turned y and z. A turn of the
+// scene changes none of them, so a drawing repeated while the scene turns can keep them.
+struct InclinedPoint {
+  double x = 0;
+  double a = 0;
+  double b = 0;
+};
+
 // The sines and cosines of both angles, taken once so that a drawing of many points need not
 // compute them per point. Gives the same pixels as ProjectPoint.
 class ViewProjection {
  public:
   explicit ViewProjection(const SimulationState& state);
-  ScenePixel Project(double x, double y, double z) const;
+  ScenePixel Project(double x, double y, double z) const { return ProjectInclined(Incline(x, y, z)); }
+  // The two halves of Project: the turn by the inclination, then the rest.
+  InclinedPoint Incline(double x, double y, double z) const;
+  ScenePixel ProjectInclined(const InclinedPoint& point) const;
 
  private:
   long double cosInclination_, sinInclination_, cosViewTurn_, sinViewTurn_;

@@ -10,11 +10,7 @@ namespace {
 
 constexpr int MarkerHalf = 8;
 
-void PlotProjected(SceneCanvas& canvas, const ViewProjection& projection, double x, double y,
-                   double z) {
-  const ScenePixel pixel = projection.Project(x, y, z);
-  canvas.SetPixel(pixel.x, pixel.y, TrackColour);
-}
+void PlotTrackPixel(SceneCanvas& canvas, ScenePixel pixel) { canvas.SetPixel(pixel.x, pixel.y, TrackColour); }
 
 ScenePixel FramePixel(const IntTriple& view) { return ApplyPerspective(view[0], view[1], view[2]); }
 
@@ -31,8 +27,11 @@ void DrawOrbitTracks(Scene& scene) {
   TrackPlaces& track = scene.trackPlaces;
   if (track.eccentricity != state.Eccentricity || track.periastronAngle != state.PeriastronAngle ||
       track.pulsarScale != state.PulsarScale) {
-    track = {state.Eccentricity, state.PeriastronAngle, state.PulsarScale, std::move(track.places)};
+    track.eccentricity = state.Eccentricity;
+    track.periastronAngle = state.PeriastronAngle;
+    track.pulsarScale = state.PulsarScale;
     track.places.clear();
+    track.inclination = std::numeric_limits<double>::quiet_NaN();
     const long double omega = state.PeriastronAngle;
     double angle = 0;
     do {
@@ -46,16 +45,29 @@ void DrawOrbitTracks(Scene& scene) {
     } while (angle <= 6.283L);
   }
   const ViewProjection projection(state);
+  if (!(track.inclination == state.Inclination)) {
+    track.inclination = state.Inclination;
+    track.inclined.clear();
+    for (const auto& [px, py] : track.places)
+      track.inclined.emplace_back(projection.Incline(-px, -py, 0), projection.Incline(px, py, 0));
+  }
   SceneCanvas& canvas = scene.surface.Canvas();
-  for (const auto& [px, py] : track.places) {
-    PlotProjected(canvas, projection, -px, -py, 0);
-    PlotProjected(canvas, projection, px, py, 0);
+  for (const auto& [companion, pulsar] : track.inclined) {
+    PlotTrackPixel(canvas, projection.ProjectInclined(companion));
+    PlotTrackPixel(canvas, projection.ProjectInclined(pulsar));
   }
 }
 
 void DrawPlaneFrame(Scene& scene) {
-  TurnFrameCorners(scene.state);
-  const FrameTable& corners = scene.state.FrameCornersView;
+  SimulationState& state = scene.state;
+  TurnedFrame& turned = scene.turnedFrame;
+  // Only TurnFrameCorners writes FrameCornersView: at the same angles it would write the same.
+  if (!(turned.inclination == state.Inclination && turned.viewTurn == state.ViewTurn &&
+        turned.corners == state.FrameCorners)) {
+    TurnFrameCorners(state);
+    turned = {state.Inclination, state.ViewTurn, state.FrameCorners};
+  }
+  const FrameTable& corners = state.FrameCornersView;
   SceneCanvas& canvas = scene.surface.Canvas();
   canvas.SetPenWidth(1);
   canvas.SetPenColor(FrameColour);

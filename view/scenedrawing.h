@@ -7,16 +7,28 @@
 #include <utility>
 #include <vector>
 
+#include "projection.h"
 #include "scenesurface.h"
 #include "simulationstate.h"
 
-// The pulsar's places along its track, in model units, for one shape of the orbit. They depend
-// on neither inclination nor view turn, so the turn animation draws every frame from them.
+// The pulsar's places along its track, in model units, for one shape of the orbit, and both
+// tracks' points turned by one inclination. Neither depends on the view turn, so the turn
+// animation draws every frame from them.
 struct TrackPlaces {
   double eccentricity = std::numeric_limits<double>::quiet_NaN();
   double periastronAngle = 0;
   double pulsarScale = 0;
   std::vector<std::pair<double, double>> places;
+  double inclination = std::numeric_limits<double>::quiet_NaN();
+  std::vector<std::pair<InclinedPoint, InclinedPoint>> inclined;  // companion's, pulsar's
+};
+
+// What FrameCornersView was last turned from. The frame is composed again with every repainted
+// region, a few times per tick, nearly always at the same angles.
+struct TurnedFrame {
+  double inclination = std::numeric_limits<double>::quiet_NaN();
+  double viewTurn = 0;
+  FrameTable corners = {};
 };
 
 struct Scene {
@@ -25,6 +37,7 @@ struct Scene {
   std::function<bool()> frameShown;          // "sichtbar" selected
   std::function<int()> inclinationPosition;  // inclination scroll bar, degrees
   TrackPlaces trackPlaces = {};
+  TurnedFrame turnedFrame = {};
 };
 
 inline constexpr Colour TrackColour = 0x808080;

@@ -41,26 +41,20 @@ void FillSpan(QImage& picture, int y, int x0, int x1, Colour colour) {
   std::fill(Row(picture, y) + x0, Row(picture, y) + x1, ToQRgb(colour));
 }
 
-// Both pictures have the scene's size.
-void CopyRegion(const QImage& from, QImage& to, const QRect& region) {
-  const std::size_t bytes = static_cast<std::size_t>(region.width()) * sizeof(QRgb);
+// Black, with a raised border: light along the top and left, dark along the bottom and right; the
+// dark sides take the two corners they share with the light ones.
+void FillBackground(QImage& picture, const QRect& region) {
+  constexpr int Right = SceneSurface::Width - 1, Bottom = SceneSurface::Height - 1;
+  const int left = region.left(), right = region.right();
   for (int y = region.top(); y <= region.bottom(); ++y) {
-    const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-    std::memcpy(Row(to, y) + region.left(), source + region.left(), bytes);
+    if (y == Bottom) {
+      FillSpan(picture, y, left, right + 1, SceneSurface::BorderDark);
+      continue;
+    }
+    FillSpan(picture, y, left, right + 1, y == 0 ? SceneSurface::BorderLight : Black);
+    if (left == 0) FillSpan(picture, y, 0, 1, SceneSurface::BorderLight);
+    if (right == Right) FillSpan(picture, y, Right, Right + 1, SceneSurface::BorderDark);
   }
-}
-
-// Black, with a raised border: light along the top and left, dark along the bottom and right.
-QImage PanelBackground() {
-  QImage background(SceneSurface::Width, SceneSurface::Height, QImage::Format_RGB32);
-  background.fill(ToQRgb(Black));
-  for (int y = 0; y < SceneSurface::Height; ++y) {
-    FillSpan(background, y, 0, 1, SceneSurface::BorderLight);
-    FillSpan(background, y, SceneSurface::Width - 1, SceneSurface::Width, SceneSurface::BorderDark);
-  }
-  FillSpan(background, 0, 0, SceneSurface::Width - 1, SceneSurface::BorderLight);
-  FillSpan(background, SceneSurface::Height - 1, 0, SceneSurface::Width, SceneSurface::BorderDark);
-  return background;
 }
 
 }  // namespace
@@ -157,9 +151,7 @@ void SceneCanvas::Ellipse(int left, int top, int right, int bottom) {
 // ---- SceneSurface ----
 
 SceneSurface::SceneSurface()
-    : background_(PanelBackground()),
-      screen_(Width, Height, QImage::Format_RGB32),
-      composition_(Width, Height, QImage::Format_RGB32),
+    : screen_(Width, Height, QImage::Format_RGB32),
       order_{SceneItem::Shape1, SceneItem::PaintBox1, SceneItem::Shape2,
              SceneItem::Image3, SceneItem::Image4, SceneItem::Image2},
       canvas_(&screen_, &drawn_) {
@@ -172,13 +164,6 @@ SceneSurface::SceneSurface()
   marked_.reserve(MarkCapacity);
   repainted_.reserve(MarkCapacity);
   Refresh();
-}
-
-QRegion SceneSurface::TakeChangedRegion() {
-  QRegion changed(std::exchange(drawn_, QRect()));
-  for (const QRect& region : repainted_) changed += region;
-  repainted_.clear();
-  return changed;
 }
 
 // Kept as separate rectangles, so that two markers far apart do not repaint all between them;
@@ -255,7 +240,6 @@ void SceneSurface::MarkRegion(const QRect& region) {
 
 void SceneSurface::Refresh() {
   Compose(SceneRect);
-  screen_.swap(composition_);
   repainted_.clear();
   NoteRepainted(SceneRect);
   marked_.clear();
@@ -264,7 +248,6 @@ void SceneSurface::Refresh() {
 void SceneSurface::RepaintMarkedRegions() {
   for (const QRect& region : marked_) {
     Compose(region);
-    CopyRegion(composition_, screen_, region);
     NoteRepainted(region);
   }
   marked_.clear();
@@ -292,9 +275,7 @@ void SceneSurface::Compose(const QRect& region) {
   }
 }
 
-void SceneSurface::ComposeBackground(const QRect& region) {
-  CopyRegion(background_, composition_, region);
-}
+void SceneSurface::ComposeBackground(const QRect& region) { FillBackground(screen_, region); }
 
 void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
   const QRect area = slot.box & region;
@@ -304,7 +285,7 @@ void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
     const int inset = EllipseRowInset(box.width(), box.height(), y - box.top());
     const int begin = std::max(box.left() + inset, area.left());
     const int end = std::min(box.left() + box.width() - inset, area.left() + area.width());
-    if (begin < end) FillSpan(composition_, y, begin, end, slot.colour);
+    if (begin < end) FillSpan(screen_, y, begin, end, slot.colour);
   }
 }
 
@@ -314,17 +295,15 @@ void SceneSurface::ComposePicture(const ItemSlot& slot, const QRect& region) {
   const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const auto* source = reinterpret_cast<const QRgb*>(slot.picture.constScanLine(y - slot.box.top()));
-    std::memcpy(Row(composition_, y) + area.left(), source + (area.left() - slot.box.left()), bytes);
+    std::memcpy(Row(screen_, y) + area.left(), source + (area.left() - slot.box.left()), bytes);
   }
 }
 
 void SceneSurface::ComposePaintBox(const ItemSlot& slot, const QRect& region) {
   if (!paintHandler_) return;
-  canvas_.target_ = &composition_;
   canvas_.screenChanges_ = nullptr;
   canvas_.clip_ = slot.box & region;
   paintHandler_();
-  canvas_.target_ = &screen_;
   canvas_.screenChanges_ = &drawn_;
   canvas_.clip_ = SceneRect;
 }

@@ -12,19 +12,19 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QSize>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "simulationstate.h"
 
 enum class SceneItem { Shape1, PaintBox1, Shape2, Image3, Image4, Image2 };
 
-// The paint box's canvas. Outside composition it draws on the screen; while the paint handler
-// runs, on the picture being composed. Coordinates are scene pixels; everything is clipped to the
-// scene (the paint box covers it all) and, during composition, to the region being composed.
+// The paint box's canvas. It draws on the screen: outside composition over what is there, while
+// the paint handler runs into the region being composed. Coordinates are scene pixels; everything
+// is clipped to the scene (the paint box covers it all) and, during composition, to that region.
 class SceneCanvas {
  public:
   // A read outside the clip yields InvalidColour; a write there has no effect.
@@ -77,8 +77,14 @@ class SceneSurface {
 
   // Draw from this reference; a copy that outlives the next change costs a full copy of the scene.
   const QImage& Screen() const { return screen_; }
-  // The screen areas changed since the last call; empty when nothing changed.
-  QRegion TakeChangedRegion();
+  // Hands each screen area changed since the last call to `take` and forgets them. Rectangles,
+  // not a region: the few boxes of a tick reach the widget without building one.
+  template <typename Take>
+  void TakeChangedRects(Take&& take) {
+    if (!drawn_.isEmpty()) take(std::exchange(drawn_, QRect()));
+    for (const QRect& region : repainted_) take(region);
+    repainted_.clear();
+  }
 
   // The picture of Image2, Image3 or Image4, shown unscaled at the item's top left.
   void SetPicture(SceneItem item, const QImage& picture);
@@ -102,7 +108,7 @@ class SceneSurface {
   void SetPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
   SceneCanvas& Canvas() { return canvas_; }
 
-  // Composes the whole scene off-screen and replaces the screen with it at once; pending marks
+  // Composes the whole scene anew, all of it before the widget shows any of it; pending marks
   // are settled by it.
   void Refresh();
   void MarkRegion(const QRect& region);
@@ -122,17 +128,16 @@ class SceneSurface {
   void MarkBox(SceneItem item);
   void NoteRepainted(const QRect& region);
   void MoveInOrder(SceneItem item, bool toFront);
-  // Composes `region` of the retained picture into composition_.
+  // Composes `region` of the retained picture straight into the screen: nothing shows it before
+  // the composition is complete, and the region's transient content goes anyway.
   void Compose(const QRect& region);
   void ComposeBackground(const QRect& region);  // black, with the panel's border
   void ComposeDisc(const ItemSlot& slot, const QRect& region);
   void ComposePicture(const ItemSlot& slot, const QRect& region);
   void ComposePaintBox(const ItemSlot& slot, const QRect& region);
 
-  const QImage background_;
   QImage screen_;
-  QImage composition_;
-  QRect drawn_;                  // bounds of the direct drawing since the last TakeChangedRegion
+  QRect drawn_;                  // bounds of the direct drawing since the last TakeChangedRects
   std::vector<QRect> repainted_;  // regions repainted since then
   std::array<ItemSlot, 6> items_;
   std::array<SceneItem, 6> order_;

@@ -143,9 +143,10 @@ class Picture:
 
 
 class Desktop:
-    """Xvfb on a free display with openbox, so that maximised windows and focus work as on a desktop."""
+    """Xvfb on a free display with openbox, so that maximised windows and focus work as on a desktop;
+    without a window manager when window_manager is False."""
 
-    def __init__(self, work_dir, screen="1280x1024"):
+    def __init__(self, work_dir, screen="1280x1024", window_manager=True):
         self.work_dir = work_dir
         self.processes = []
         runtime_dir = tempfile.mkdtemp(prefix="runtime-", dir=work_dir)
@@ -169,6 +170,8 @@ class Desktop:
                     raise RuntimeError("Xvfb did not start (package xvfb); see xvfb.log")
                 number += chunk
         self.env["DISPLAY"] = ":" + number.decode().strip()
+        if not window_manager:
+            return
         with open(os.path.join(work_dir, "openbox.log"), "wb") as log:
             self._start(["openbox", "--sm-disable"], stdout=log, stderr=log)
         wait_until(lambda: b"window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],

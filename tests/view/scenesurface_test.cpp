@@ -192,24 +192,24 @@ TEST(SceneSurfaceTest, PaintHandlerDrawsIntoTheComposedRegionOnly) {
 
 TEST(SceneSurfaceTest, ChangedRegionCollectsScreenChanges) {
   SceneSurface surface;
-  EXPECT_EQ(surface.TakeChangedRegion(), QRegion(0, 0, 500, 680));
-  EXPECT_TRUE(surface.TakeChangedRegion().isEmpty());
+  EXPECT_EQ(TakeChangedRegion(surface), QRegion(0, 0, 500, 680));
+  EXPECT_TRUE(TakeChangedRegion(surface).isEmpty());
 
   surface.Canvas().SetPixel(10, 20, Transient);
   surface.Canvas().SetPixel(30, 5, Transient);
   surface.Canvas().SetPixel(-1, 700, Transient);
-  EXPECT_EQ(surface.TakeChangedRegion(), QRegion(10, 5, 21, 16));
+  EXPECT_EQ(TakeChangedRegion(surface), QRegion(10, 5, 21, 16));
 
   surface.SetPlace(SceneItem::Shape1, 60, 44);
-  EXPECT_TRUE(surface.TakeChangedRegion().isEmpty()) << "marking alone changes nothing";
+  EXPECT_TRUE(TakeChangedRegion(surface).isEmpty()) << "marking alone changes nothing";
   surface.RepaintMarkedRegions();
-  EXPECT_EQ(surface.TakeChangedRegion(), QRegion(52, 44, 24, 16));
+  EXPECT_EQ(TakeChangedRegion(surface), QRegion(52, 44, 24, 16));
 
   // Markers far apart repaint their boxes only, not all that lies between them.
   surface.SetPlace(SceneItem::Shape1, 100, 100);
   surface.SetPlace(SceneItem::Shape2, 300, 400);
   surface.RepaintMarkedRegions();
-  EXPECT_EQ(surface.TakeChangedRegion(), QRegion(60, 44, 16, 16) + QRegion(100, 100, 16, 16) +
+  EXPECT_EQ(TakeChangedRegion(surface), QRegion(60, 44, 16, 16) + QRegion(100, 100, 16, 16) +
                                              QRegion(32, 40, 16, 16) + QRegion(300, 400, 16, 16));
 }
 
@@ -228,7 +228,7 @@ TEST(SceneCanvasTest, LinesLeaveTheirEndPixelOut) {
 
 TEST(SceneCanvasTest, ReadsAndWritesOutsideTheSceneAreIgnored) {
   SceneSurface surface;
-  surface.TakeChangedRegion();
+  TakeChangedRegion(surface);
   SceneCanvas& canvas = surface.Canvas();
   EXPECT_EQ(canvas.Pixel(-1, 0), InvalidColour);
   EXPECT_EQ(canvas.Pixel(500, 0), InvalidColour);
@@ -240,7 +240,7 @@ TEST(SceneCanvasTest, ReadsAndWritesOutsideTheSceneAreIgnored) {
   canvas.Ellipse(-20, 670, 20, 700);
   canvas.MoveTo(-50, -50);
   canvas.LineTo(550, 730);
-  const QRect changed = surface.TakeChangedRegion().boundingRect();
+  const QRect changed = TakeChangedRegion(surface).boundingRect();
   EXPECT_FALSE(changed.isEmpty());
   EXPECT_TRUE(QRect(0, 0, 500, 680).contains(changed)) << changed.x() << "," << changed.y() << " "
                                                       << changed.width() << "x" << changed.height();

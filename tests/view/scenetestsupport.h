@@ -28,6 +28,13 @@ inline QRegion DifferingPixels(const QImage& a, const QImage& b) {
   return region;
 }
 
+// The screen areas changed since the last look, as one region.
+inline QRegion TakeChangedRegion(SceneSurface& surface) {
+  QRegion changed;
+  surface.TakeChangedRects([&](const QRect& rect) { changed += rect; });
+  return changed;
+}
+
 // Direct drawing over every pixel of the scene, in a colour that no retained content has.
 inline constexpr Colour Transient = 0x123456;
 

@@ -1,0 +1,32 @@
+#pragma once
+// Qt's platform plugins abort with an English page and a core dump when their display cannot be
+// opened. The program tries the display itself first, so that it can say in German what is wrong.
+
+#include <string>
+
+struct wl_display;
+struct xcb_connection_t;
+
+// Opens the display that the chosen platform (QT_QPA_PLATFORM, else the session type, else X11)
+// would use, and holds it open until Release: a bare X server resets when its last client
+// leaves, and would refuse Qt's connection that follows right after ours.
+class DisplayCheck {
+ public:
+  DisplayCheck();
+  ~DisplayCheck() { Release(); }
+  DisplayCheck(const DisplayCheck&) = delete;
+  DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+  // Empty when one of the platforms tried can open its display, else one German line that names
+  // the display.
+  const std::string& Problem() const { return problem_; }
+  void Release();
+
+ private:
+  std::string X11Problem();
+  std::string WaylandProblem();
+
+  std::string problem_;
+  xcb_connection_t* x11_ = nullptr;
+  wl_display* wayland_ = nullptr;
+};
