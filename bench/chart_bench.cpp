@@ -13,8 +13,8 @@ namespace {
 
 void PlotSegment(benchmark::State& run, const SimulationState& state) {
   QImage chart = LoadChartPicture();
-  const int rows = std::abs(ChartPointOf(state, state.ChartTime, state.RadialVelocity).row -
-                            state.ChartPrevY);
+  const int rows =
+      std::abs(ChartPointOf(state, state.ChartTime, state.RadialVelocity).row - state.ChartPrevY);
   for (auto _ : run) {
     const QRect written = PlotVelocitySegment(state, chart);
     benchmark::DoNotOptimize(written);

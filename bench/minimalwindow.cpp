@@ -103,8 +103,8 @@ class MinimalWindow : public QWidget {
       (new QScrollBar(Qt::Horizontal, panel))->setGeometry(place);
     for (const QRect place : {QRect(264, 36, 41, 22), QRect(184, 244, 33, 22), QRect(432, 244, 33, 22)})
       (new QLineEdit(QStringLiteral("45"), panel))->setGeometry(place);
-    const std::pair<const char*, int> labels[] = {{"Inklinationswinkel", 16}, {"Szene um 90°", 80},
-                                                  {"Rahmen der Bahnebene", 156}};
+    const std::pair<const char*, int> labels[] = {
+        {"Inklinationswinkel", 16}, {"Szene um 90°", 80}, {"Rahmen der Bahnebene", 156}};
     for (const auto& [text, top] : labels) (new QLabel(QString::fromUtf8(text), panel))->move(24, top);
     (new QLabel(QStringLiteral("( Grad )"), panel))->setFont(SansSerif(13, false));
     (new QPushButton(QStringLiteral("Löschen"), this))->setGeometry(928, 392, 75, 21);

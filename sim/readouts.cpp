@@ -9,11 +9,10 @@ std::string InclinationText(int position) { return std::to_string(position); }
 
 std::string EccentricityText(const SimulationState& state, std::string_view decimalSeparator) {
   char digits[32];
-  const auto result = std::to_chars(std::begin(digits), std::end(digits), state.Eccentricity,
-                                    std::chars_format::general, 15);
+  const auto result =
+      std::to_chars(std::begin(digits), std::end(digits), state.Eccentricity, std::chars_format::general, 15);
   std::string text(digits, result.ptr);
-  if (const auto point = text.find('.'); point != std::string::npos)
-    text.replace(point, 1, decimalSeparator);
+  if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, decimalSeparator);
   return text;
 }
 

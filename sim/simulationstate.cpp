@@ -4,9 +4,7 @@
 
 namespace {
 
-double DegreesToRadians(int position) {
-  return static_cast<double>(position * Pi / 180);
-}
+double DegreesToRadians(int position) { return static_cast<double>(position * Pi / 180); }
 
 constexpr FrameTable InitialFrameCorners{{
     {-210, -250, 0},

@@ -42,8 +42,8 @@ struct RgbBitmap {
 // Angles in radians, positions in model units (one unit is one scene pixel at depth 0).
 struct SimulationState {
   bool SceneTurned = false;
-  double Inclination = 0;  // tilt of the orbital plane, −π/2 … π/2
-  double ViewTurn = 0;     // turn of the whole scene about the vertical axis
+  double Inclination = 0;     // tilt of the orbital plane, −π/2 … π/2
+  double ViewTurn = 0;        // turn of the whole scene about the vertical axis
   RgbBitmap ChartBackground;  // untouched copy of the start-up chart, 488 × 409
   double MassA = 0;
   double MassB = 0;  // also the amplitude factor of the radial velocity
@@ -52,15 +52,15 @@ struct SimulationState {
   long double ChartTime = 0;  // grows by π/200 per orbit tick, never wrapped
   ExtendedPoint3 PulsarPos;
   ExtendedPoint2 CompanionPos;  // its z is PulsarPos.z wherever one is needed
-  double RadialVelocity = 0;  // positive away from the observer
+  double RadialVelocity = 0;    // positive away from the observer
   FrameTable FrameCornersView{};
   FrameTable FrameCorners{};
-  double TrueAnomaly = 0;      // orbit angle from periastron
-  double OrbitRadius = 0;      // distance from the centre of mass, apastron = 1
-  double OrbitFrequency = 0;   // orbits per tick of the mean motion
+  double TrueAnomaly = 0;     // orbit angle from periastron
+  double OrbitRadius = 0;     // distance from the centre of mass, apastron = 1
+  double OrbitFrequency = 0;  // orbits per tick of the mean motion
   double Eccentricity = 0;
   double PeriastronAngle = 0;
-  double ChartScale = 0;       // a velocity v lies 2 × ChartScale × v rows below the time axis
+  double ChartScale = 0;        // a velocity v lies 2 × ChartScale × v rows below the time axis
   std::int32_t ChartPrevX = 0;  // chart pixel of the previous point
   std::int32_t ChartPrevY = 0;
   std::int32_t StartCount = 0;

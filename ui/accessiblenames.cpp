@@ -80,7 +80,8 @@ void UseOwnInterface(QWidget* widget, InterfaceMaker maker) {
   OwnInterfaces().insert(widget, std::move(maker));
   QObject::connect(widget, &QObject::destroyed, [widget] { OwnInterfaces().remove(widget); });
   // Qt may have made and kept its own interface while the widget was being set up.
-  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
 void NameScrollBar(QScrollBar* bar, const QString& name, ReadoutText readout) {

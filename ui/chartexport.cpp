@@ -35,7 +35,8 @@ QString FailureReason(const QString& path, const QSaveFile& file) {
   switch (file.error()) {
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError:
-      reason = QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden; ist der Datenträger voll?");
+      reason =
+          QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden; ist der Datenträger voll?");
       break;
     case QFileDevice::RenameError:
       reason = QStringLiteral("Die vorhandene Datei konnte nicht ersetzt werden.");
@@ -119,8 +120,9 @@ QString ChartExport::AskForFile(const QString& title, const QString& name, const
 void ChartExport::SaveChartAs() {
   if (folder_.isEmpty()) folder_ = StartFolder(QStandardPaths::PicturesLocation);
   QString filter;
-  const QString path = AskForFile(QStringLiteral("Diagramm speichern"), QStringLiteral("Radialgeschwindigkeit.png"),
-                                  {PngFilter, BmpFilter}, &filter);
+  const QString path =
+      AskForFile(QStringLiteral("Diagramm speichern"), QStringLiteral("Radialgeschwindigkeit.png"),
+                 {PngFilter, BmpFilter}, &filter);
   if (path.isEmpty()) return;
   const QString suffix = QFileInfo(path).suffix().toLower();
   const bool bmp = suffix == u"bmp" || (suffix != u"png" && filter == BmpFilter);
@@ -129,8 +131,9 @@ void ChartExport::SaveChartAs() {
 
 void ChartExport::SaveMeasurementsAs() {
   if (folder_.isEmpty()) folder_ = StartFolder(QStandardPaths::DocumentsLocation);
-  const QString path = AskForFile(QStringLiteral("Messwerte speichern"), QStringLiteral("Radialgeschwindigkeit.csv"),
-                                  {QStringLiteral("CSV-Datei (*.csv)")}, nullptr);
+  const QString path =
+      AskForFile(QStringLiteral("Messwerte speichern"), QStringLiteral("Radialgeschwindigkeit.csv"),
+                 {QStringLiteral("CSV-Datei (*.csv)")}, nullptr);
   if (!path.isEmpty()) SaveMeasurements(path);
 }
 

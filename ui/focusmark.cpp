@@ -46,7 +46,8 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 void FocusMark::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect ring = rect();
-  const QRegion outer = QRegion(ring) - QRegion(ring.adjusted(OuterWidth, OuterWidth, -OuterWidth, -OuterWidth));
+  const QRegion outer =
+      QRegion(ring) - QRegion(ring.adjusted(OuterWidth, OuterWidth, -OuterWidth, -OuterWidth));
   const QRect inside = ring.adjusted(OuterWidth, OuterWidth, -OuterWidth, -OuterWidth);
   const QRegion inner =
       QRegion(inside) - QRegion(inside.adjusted(InnerWidth, InnerWidth, -InnerWidth, -InnerWidth));

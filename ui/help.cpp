@@ -13,11 +13,14 @@
 
 void InstallHelp(TForm1& form) {
   const std::pair<QWidget*, const char*> tips[] = {
-      {form.Panel1, "Die beiden Neutronensterne auf ihren Bahnen: grau der Pulsar, gelb sein Begleiter. "
-                    "Unten das Radioteleskop, der Beobachter auf der Erde."},
-      {form.Image1, "Radialgeschwindigkeit des Pulsars über der Zeit, ein Lauf schwarz, der nächste blau. "
-                    "Rechtsklick: Diagramm oder Messwerte speichern, kopieren, löschen."},
-      {form.Button1, "Startet einen neuen Lauf: Die Kurve beginnt links, in der anderen Farbe über den alten."},
+      {form.Panel1,
+       "Die beiden Neutronensterne auf ihren Bahnen: grau der Pulsar, gelb sein Begleiter. "
+       "Unten das Radioteleskop, der Beobachter auf der Erde."},
+      {form.Image1,
+       "Radialgeschwindigkeit des Pulsars über der Zeit, ein Lauf schwarz, der nächste blau. "
+       "Rechtsklick: Diagramm oder Messwerte speichern, kopieren, löschen."},
+      {form.Button1,
+       "Startet einen neuen Lauf: Die Kurve beginnt links, in der anderen Farbe über den alten."},
       {form.Button3, "Hält die Animation an."},
       {form.Button7, "Setzt die angehaltene Animation fort."},
       {form.Button2, "Beendet das Programm."},
@@ -31,8 +34,9 @@ void InstallHelp(TForm1& form) {
       {form.Button5, "Löscht alle Kurven im Diagramm."},
       {form.ScrollBar1, "Neigung der Bahnebene gegen die Blickrichtung, von −90° bis 90°."},
       {form.Edit1, "Der eingestellte Inklinationswinkel in Grad."},
-      {form.ScrollBar3, "Exzentrizität der Bahnellipse, von 0,00 (Kreis) bis 0,70. Jede Änderung löscht das "
-                        "Diagramm."},
+      {form.ScrollBar3,
+       "Exzentrizität der Bahnellipse, von 0,00 (Kreis) bis 0,70. Jede Änderung löscht das "
+       "Diagramm."},
       {form.Edit3, "Die eingestellte Exzentrizität."},
       {form.ScrollBar4, "Lage der Ellipse zum Beobachter (Periastronwinkel), von −180° bis 180°."},
       {form.Edit4, "Der eingestellte Periastronwinkel."},

@@ -14,11 +14,10 @@
 #include "tform1.h"
 
 KeyboardAccess::KeyboardAccess(TForm1& form) : QObject(&form), form_(form) {
-  QWidget* const focusable[] = {form.Button1,  form.Button3,      form.Button2,      form.ScrollBar1,
-                                form.Edit1,    form.Button7,      form.Button8,      form.Button10,
-                                form.Button11, form.RadioButton1, form.RadioButton2, form.Button4,
-                                form.Button9,  form.ScrollBar3,   form.ScrollBar4,   form.Edit3,
-                                form.Edit4,    form.Button5};
+  QWidget* const focusable[] = {
+      form.Button1, form.Button3,    form.Button2,    form.ScrollBar1,   form.Edit1,        form.Button7,
+      form.Button8, form.Button10,   form.Button11,   form.RadioButton1, form.RadioButton2, form.Button4,
+      form.Button9, form.ScrollBar3, form.ScrollBar4, form.Edit3,        form.Edit4,        form.Button5};
   for (QWidget* control : focusable) control->installEventFilter(this);
   // Keys arrive at the window itself while no control has the focus.
   form.installEventFilter(this);
@@ -26,8 +25,8 @@ KeyboardAccess::KeyboardAccess(TForm1& form) : QObject(&form), form_(form) {
 }
 
 QPushButton* KeyboardAccess::PartnerOf(QObject* button) const {
-  const std::pair<QPushButton*, QPushButton*> pairs[] = {
-      {form_.Button3, form_.Button7}, {form_.Button10, form_.Button11}};
+  const std::pair<QPushButton*, QPushButton*> pairs[] = {{form_.Button3, form_.Button7},
+                                                         {form_.Button10, form_.Button11}};
   for (const auto& [one, other] : pairs) {
     if (button == one) return other;
     if (button == other) return one;

@@ -34,7 +34,7 @@ class KeyboardAccess : public QObject {
   bool HandleWheel(QScrollBar* bar, const QWheelEvent& wheel);
 
   TForm1& form_;
-  QPointer<QPushButton> heir_;  // takes the focus when it is shown and enabled
+  QPointer<QPushButton> heir_;     // takes the focus when it is shown and enabled
   QPointer<QScrollBar> wheelBar_;  // the bar that the wheel turned last
-  int wheelEighths_ = 0;  // its turn not yet worth a whole step, in eighths of a degree
+  int wheelEighths_ = 0;           // its turn not yet worth a whole step, in eighths of a degree
 };

@@ -32,8 +32,7 @@ int main(int argc, char* argv[]) {
   QIcon icon(QStringLiteral(":/assets/icon.ico"));
   // Title bars and task bars show the small sizes; desktops take larger ones from the installed
   // icon theme through the desktop file, so these need not be decoded and sent at every start.
-  for (const int size : {16, 24, 48, 64})
-    icon.addFile(QStringLiteral(":/assets/icons/%1x%1.png").arg(size));
+  for (const int size : {16, 24, 48, 64}) icon.addFile(QStringLiteral(":/assets/icons/%1x%1.png").arg(size));
   QApplication::setWindowIcon(icon);
   TForm1 form;
   if (RunStatistics::Wanted()) new RunStatistics(form);

@@ -18,8 +18,8 @@
 #include "accessiblenames.h"
 #include "chart.h"
 #include "chartexport.h"
-#include "focusmark.h"
 #include "firstactivation.h"
+#include "focusmark.h"
 #include "help.h"
 #include "keyboardaccess.h"
 #include "orbit.h"
@@ -86,8 +86,9 @@ QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QFont& font, bool rea
   edit->setGeometry(geometry);
   edit->setFont(font);
   edit->setReadOnly(readOnly);
-  edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #000000; background: #FFFFFF; "
-                                     "color: #000000; padding: 0 1px; }"));
+  edit->setStyleSheet(
+      QStringLiteral("QLineEdit { border: 1px solid #000000; background: #FFFFFF; "
+                     "color: #000000; padding: 0 1px; }"));
   return edit;
 }
 
@@ -240,10 +241,9 @@ void TForm1::CreateControls() {
   Timer4 = MakeTimer(this, 10);
 
   // Keyboard order: the control panel, the information page, the orbit-shape panel, "Löschen".
-  QWidget* const tabOrder[] = {Button1,  Button3,      Button2,      ScrollBar1, Edit1,
-                               Button7,  Button8,      Button10,     Button11,   RadioButton1,
-                               RadioButton2, Button4,  Button9,      ScrollBar3, ScrollBar4,
-                               Edit3,    Edit4,        Button5};
+  QWidget* const tabOrder[] = {Button1, Button3,    Button2,    ScrollBar1,   Edit1,        Button7,
+                               Button8, Button10,   Button11,   RadioButton1, RadioButton2, Button4,
+                               Button9, ScrollBar3, ScrollBar4, Edit3,        Edit4,        Button5};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   Button1->setFocus();
 }
@@ -388,9 +388,7 @@ void TForm1::Button2Click(QObject*) {
   close();
 }
 
-void TForm1::Timer4Timer(QObject*) {
-  chartChanged_ |= OrbitTimerTick(scene_, chart_);
-}
+void TForm1::Timer4Timer(QObject*) { chartChanged_ |= OrbitTimerTick(scene_, chart_); }
 
 // ---- scene and parameter controls -----------------------------------------------------------
 
@@ -501,9 +499,7 @@ void TForm1::Timer3Timer(QObject*) {
   }
 }
 
-void TForm1::Button8Click(QObject*) {
-  Panel3->setVisible(true);
-}
+void TForm1::Button8Click(QObject*) { Panel3->setVisible(true); }
 
 void TForm1::Button9Click(QObject*) {
   Panel3->setVisible(false);

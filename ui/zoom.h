@@ -48,7 +48,7 @@ class ZoomControl : public QObject {
   struct Original {
     QRect geometry;
     std::optional<QFont> font;  // only where the widget has a font of its own
-    int lineWidth = 0;   // frames only
+    int lineWidth = 0;          // frames only
   };
 
   void AddAction(const QString& text, std::initializer_list<QKeySequence> keys, void (ZoomControl::*act)());
@@ -66,7 +66,7 @@ class ZoomControl : public QObject {
   QFont windowFont_;
   QFont toolTipFont_;
   std::array<QFont, 3> popupFonts_;  // of menus, file dialogs and message boxes
-  int windowPercent_ = 100;  // the zoom outside full screen, the one remembered
+  int windowPercent_ = 100;          // the zoom outside full screen, the one remembered
   int shownPercent_ = 100;
   bool restoreFullScreen_ = false;
 };

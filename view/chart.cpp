@@ -64,8 +64,8 @@ void RestoreChart(const SimulationState& state, QImage& chart) {
 QRect PlotVelocitySegment(const SimulationState& state, QImage& chart) {
   const ChartPoint next = ChartPointOf(state, state.ChartTime, state.RadialVelocity);
   PixelCanvas canvas(chart);
-  return DrawSmoothLine(canvas, state.ChartPenColor, state.ChartPrevX, state.ChartPrevY,
-                        next.column, next.row);
+  return DrawSmoothLine(canvas, state.ChartPenColor, state.ChartPrevX, state.ChartPrevY, next.column,
+                        next.row);
 }
 
 QRect DrawSmoothLine(PixelCanvas& canvas, Colour pen, double x0, double y0, double x1, double y1) {

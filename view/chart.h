@@ -40,8 +40,8 @@ QRect PlotVelocitySegment(const SimulationState& state, QImage& chart);
 struct SmoothLine {
   PixelCanvas& canvas;
   Colour pen;
-  bool steep;        // x is the row, y the column
-  QRect written{};   // pixels written so far, inside the picture
+  bool steep;       // x is the row, y the column
+  QRect written{};  // pixels written so far, inside the picture
 };
 
 // Xiaolin Wu's anti-aliased line, blending every touched pixel with what is already there.

@@ -52,10 +52,10 @@ QByteArray MeasurementsCsv(const std::deque<Measurement>& rows, const QLocale& l
                        QStringLiteral("Diagrammzeit"), QStringLiteral("Radialgeschwindigkeit"),
                        QStringLiteral("Spalte"), QStringLiteral("Zeile")});
   for (const Measurement& row : rows)
-    text += line({QString::number(row.run),
-                  row.colour == TraceBlue ? QStringLiteral("blau") : QStringLiteral("schwarz"),
-                  QString::number(row.tick), Number(row.chartTime, 6, decimalSign),
-                  Number(row.velocity, 6, decimalSign), QString::number(row.column),
-                  QString::number(row.row)});
+    text +=
+        line({QString::number(row.run),
+              row.colour == TraceBlue ? QStringLiteral("blau") : QStringLiteral("schwarz"),
+              QString::number(row.tick), Number(row.chartTime, 6, decimalSign),
+              Number(row.velocity, 6, decimalSign), QString::number(row.column), QString::number(row.row)});
   return text.toUtf8();
 }

@@ -8,9 +8,7 @@
 
 inline constexpr Colour InvalidColour = 0xFFFFFFFF;
 
-inline QRgb ToQRgb(Colour colour) {
-  return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
+inline QRgb ToQRgb(Colour colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 inline Colour FromQRgb(QRgb rgb) {
   return static_cast<Colour>(qRed(rgb)) | static_cast<Colour>(qGreen(rgb)) << 8 |

@@ -103,9 +103,9 @@ void SceneCanvas::Stamp(int x, int y) {
 void SceneCanvas::LineTo(int x, int y) {
   int column = penPos_.x(), row = penPos_.y();
   // A repaint of a small box composes the frame too; most of its lines miss the box entirely.
-  const QRect reach = QRect(QPoint(std::min(column, x), std::min(row, y)),
-                            QPoint(std::max(column, x), std::max(row, y)))
-                          .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
+  const QRect reach =
+      QRect(QPoint(std::min(column, x), std::min(row, y)), QPoint(std::max(column, x), std::max(row, y)))
+          .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
   if (!reach.intersects(clip_)) {
     penPos_ = {x, y};
     return;
@@ -153,7 +153,7 @@ void SceneCanvas::Ellipse(int left, int top, int right, int bottom) {
 SceneSurface::SceneSurface()
     : screen_(Width, Height, QImage::Format_RGB32),
       order_{SceneItem::Shape1, SceneItem::PaintBox1, SceneItem::Shape2,
-             SceneItem::Image3, SceneItem::Image4, SceneItem::Image2},
+             SceneItem::Image3, SceneItem::Image4,    SceneItem::Image2},
       canvas_(&screen_, &drawn_) {
   Slot(SceneItem::Shape1) = {QRect(52, 44, 16, 16), true, Yellow, {}};
   Slot(SceneItem::PaintBox1) = {SceneRect, true, Black, {}};

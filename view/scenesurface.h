@@ -137,7 +137,7 @@ class SceneSurface {
   void ComposePaintBox(const ItemSlot& slot, const QRect& region);
 
   QImage screen_;
-  QRect drawn_;                  // bounds of the direct drawing since the last TakeChangedRects
+  QRect drawn_;                   // bounds of the direct drawing since the last TakeChangedRects
   std::vector<QRect> repainted_;  // regions repainted since then
   std::array<ItemSlot, 6> items_;
   std::array<SceneItem, 6> order_;

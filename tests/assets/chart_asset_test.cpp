@@ -75,16 +75,15 @@ TEST_F(ChartAsset, HoldsTheBorderTheAxesAndNothingElseOutsideArrowheadsAndLabels
         ok = colour == Black || colour == White;
       else
         ok = colour == White;
-      if (!ok && wrong.size() < 400)
-        wrong += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+      if (!ok && wrong.size() < 400) wrong += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";
     }
   EXPECT_EQ(wrong, "");
   for (const Area& area : drawn) EXPECT_GT(BlackPixelsIn(area), 20);
 }
 
 TEST_F(ChartAsset, ArrowheadStrokesReachTheirEnds) {
-  for (auto [x, y] : {std::pair{27, 8}, {28, 8}, {22, 21}, {32, 22}, {474, 202}, {474, 203},
-                      {454, 198}, {454, 207}})
+  for (auto [x, y] :
+       {std::pair{27, 8}, {28, 8}, {22, 21}, {32, 22}, {474, 202}, {474, 203}, {454, 198}, {454, 207}})
     EXPECT_EQ(Pixel(x, y), Black) << x << ", " << y;
   // Open heads: the space between the strokes is white, the axes end at the tips.
   EXPECT_EQ(Pixel(27, 7), White);

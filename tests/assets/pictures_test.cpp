@@ -68,14 +68,11 @@ TEST_P(Bitmap, IsAnUncompressedBottomUp24BitFileOfItsSize) {
   EXPECT_EQ(picture.size(), QSize(expected.width, expected.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, Bitmap,
-                         testing::Values(BitmapCase{"chart.bmp", 488, 408},
-                                         BitmapCase{"telescope.bmp", 326, 100},
-                                         BitmapCase{"arrow_right.bmp", 120, 120},
-                                         BitmapCase{"arrow_left.bmp", 120, 120}),
-                         [](const auto& info) {
-                           return QString(info.param.name).section('.', 0, 0).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, Bitmap,
+    testing::Values(BitmapCase{"chart.bmp", 488, 408}, BitmapCase{"telescope.bmp", 326, 100},
+                    BitmapCase{"arrow_right.bmp", 120, 120}, BitmapCase{"arrow_left.bmp", 120, 120}),
+    [](const auto& info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
 
 bool IsGrey(QRgb pixel) { return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel); }
 

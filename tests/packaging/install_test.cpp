@@ -72,7 +72,8 @@ std::map<std::string, std::string> DesktopEntryKeys(const fs::path& path) {
 // Width and height from the IHDR chunk, which the PNG format puts right after the signature.
 std::pair<int, int> PngSize(const fs::path& path) {
   const std::string bytes = ReadText(path);
-  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+      bytes.compare(12, 4, "IHDR") != 0) {
     return {0, 0};
   }
   auto bigEndian = [&](std::size_t at) {
@@ -84,7 +85,8 @@ std::pair<int, int> PngSize(const fs::path& path) {
 }
 
 bool IsExecutableFile(const fs::path& path) {
-  return fs::is_regular_file(path) && (fs::status(path).permissions() & fs::perms::owner_exec) != fs::perms::none;
+  return fs::is_regular_file(path) &&
+         (fs::status(path).permissions() & fs::perms::owner_exec) != fs::perms::none;
 }
 
 // Installs the build tree once into a fresh prefix; every test looks at the same installed tree.
@@ -94,8 +96,8 @@ class InstallTree : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "binaerpulsar-install-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     prefix_ = pattern;
-    install_ = RunCommand(ShellQuoted(CMAKE_COMMAND_PATH) + " --install " + ShellQuoted(BUILD_DIR) + " --prefix " +
-                   ShellQuoted(prefix_.string()));
+    install_ = RunCommand(ShellQuoted(CMAKE_COMMAND_PATH) + " --install " + ShellQuoted(BUILD_DIR) +
+                          " --prefix " + ShellQuoted(prefix_.string()));
   }
   static void TearDownTestSuite() {
     if (!prefix_.empty()) fs::remove_all(prefix_);
@@ -124,8 +126,8 @@ class InstallTree : public ::testing::Test {
 
 TEST_F(InstallTree, HoldsTheProgramItsDesktopFilesAndIconsAndNothingElse) {
   EXPECT_TRUE(IsExecutableFile(Program()));
-  std::set<fs::path> expected = {Program(), DesktopEntry(), Metainfo(), SvgIcon(), ManualPage(""),
-                                 ManualPage("de")};
+  std::set<fs::path> expected = {Program(), DesktopEntry(), Metainfo(),
+                                 SvgIcon(), ManualPage(""), ManualPage("de")};
   for (int size : kIconSizes) expected.insert(PngIcon(size));
   std::set<fs::path> installed;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix_)) {
@@ -141,7 +143,8 @@ TEST_F(InstallTree, IconsHaveTheSizeOfTheirFolder) {
 }
 
 TEST_F(InstallTree, DesktopEntryIsValidAndStartsTheInstalledProgramWithItsIcon) {
-  const CommandResult validation = RunCommand("desktop-file-validate --no-hints " + ShellQuoted(DesktopEntry().string()));
+  const CommandResult validation =
+      RunCommand("desktop-file-validate --no-hints " + ShellQuoted(DesktopEntry().string()));
   EXPECT_EQ(validation.exitCode, 0) << validation.output;
   EXPECT_EQ(validation.output, "");
 
@@ -170,7 +173,8 @@ TEST_F(InstallTree, ManualPagesFormatWithoutWarningsAndNameTheProgram) {
   for (const std::string language : {"", "de"}) {
     const std::string page = ShellQuoted(ManualPage(language).string());
     const CommandResult warnings =
-        RunCommand("LC_ALL=C.UTF-8 MANROFFSEQ= MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z " + page + " >/dev/null");
+        RunCommand("LC_ALL=C.UTF-8 MANROFFSEQ= MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z " + page +
+                   " >/dev/null");
     EXPECT_EQ(warnings.exitCode, 0) << page << "\n" << warnings.output;
     EXPECT_EQ(warnings.output, "") << page;
     const CommandResult whatis = RunCommand("lexgrog " + page);

@@ -22,9 +22,7 @@ ChartPoint NewChartPoint(const SimulationState& state) {
   return ChartPointOf(state, state.ChartTime, state.RadialVelocity);
 }
 
-ChartPoint PreviousChartPoint(const SimulationState& state) {
-  return {state.ChartPrevX, state.ChartPrevY};
-}
+ChartPoint PreviousChartPoint(const SimulationState& state) { return {state.ChartPrevX, state.ChartPrevY}; }
 
 // Ticks until the orbit angle wraps; returns the tick on which it did.
 int TicksToWrap(SimulationState& state) {
@@ -134,15 +132,10 @@ TEST(ChartPointOf, ColumnsAndRows) {
     double velocity;
     ChartPoint expected;
   };
+  // At 0.5 and 1.5 the column is 22.5 and 67.5 past the axis: halves go to the even 22 and 68.
   const Case cases[] = {
-      {0, 0, {27, 202}},
-      {PiOver200, 0, {28, 202}},
-      {time651, 0, {487, 202}},
-      {time652, 0, {488, 202}},
-      {0, 100, {27, 322}},
-      {0, -100, {27, 82}},
-      {0.5L, 0, {49, 202}},  // 22.5 columns: the half goes to the even 22
-      {1.5L, 0, {95, 202}},  // 67.5 → 68
+      {0, 0, {27, 202}},   {PiOver200, 0, {28, 202}}, {time651, 0, {487, 202}}, {time652, 0, {488, 202}},
+      {0, 100, {27, 322}}, {0, -100, {27, 82}},       {0.5L, 0, {49, 202}},     {1.5L, 0, {95, 202}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ChartPointOf(state, c.time, c.velocity), c.expected)
@@ -151,7 +144,7 @@ TEST(ChartPointOf, ColumnsAndRows) {
 
 TEST(ChartPointOf, RowHalvesGoToEven) {
   SimulationState state = ActivatedState();
-  state.ChartScale = 0.25;  // rows of exactly half a pixel
+  state.ChartScale = 0.25;                         // rows of exactly half a pixel
   EXPECT_EQ(ChartPointOf(state, 0, 3).row, 204);   // 1.5 → 2
   EXPECT_EQ(ChartPointOf(state, 0, 5).row, 204);   // 2.5 → 2
   EXPECT_EQ(ChartPointOf(state, 0, -3).row, 200);  // −1.5 → −2
@@ -180,7 +173,7 @@ TEST(ChartPointOf, ExactUpToThe32BitLimitAndSaturatedBeyond) {
     std::int32_t expected;
   };
   const Case cases[] = {
-      {0x1p30L - 1, (1 << 30) - 1}, {0x1p30L, 1 << 30}, {0x1p30L + 1, (1 << 30) + 1},
+      {0x1p30L - 1, (1 << 30) - 1}, {0x1p30L, 1 << 30},     {0x1p30L + 1, (1 << 30) + 1},
       {0x1p31L - 2, Highest - 1},   {0x1p31L - 1, Highest}, {0x1p31L, Highest},
       {0x1p31L + 1, Highest},
   };
@@ -204,7 +197,7 @@ TEST(ChartPointOf, RowsAreExactUpToThe32BitLimitAndSaturatedBeyond) {
       {0x1p32 - 406, Highest},            // 2³¹ − 203 + 202
       {0x1p32 - 404, Highest},            // 2³¹: saturated
       {-0x1p32, Lowest + 202},
-      {-0x1p32 - 406, Lowest},            // −2³¹ − 1: saturated
+      {-0x1p32 - 406, Lowest},  // −2³¹ − 1: saturated
   };
   for (const Case& c : cases)
     EXPECT_EQ(ChartPointOf(state, 0, c.velocity).row, c.expected) << "velocity " << c.velocity;

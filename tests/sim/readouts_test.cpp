@@ -31,9 +31,9 @@ TEST(EccentricityText, EndsAndMiddleWithEachSeparator) {
     const char* text;
   };
   const Case cases[] = {
-      {",", 0, "0"}, {",", 10, "0,1"}, {",", 35, "0,35"}, {",", 62, "0,62"}, {",", 70, "0,7"},
-      {".", 0, "0"}, {".", 10, "0.1"}, {".", 35, "0.35"}, {".", 62, "0.62"}, {".", 70, "0.7"},
-      {"٫", 62, "0٫62"},  // a separator of more than one byte (Arabic)
+      {",", 0, "0"},     {",", 10, "0,1"}, {",", 35, "0,35"}, {",", 62, "0,62"},
+      {",", 70, "0,7"},  {".", 0, "0"},    {".", 10, "0.1"},  {".", 35, "0.35"},
+      {".", 62, "0.62"}, {".", 70, "0.7"}, {"٫", 62, "0٫62"},  // a separator of more than one byte (Arabic)
   };
   for (const Case& c : cases)
     EXPECT_EQ(EccentricityAt(c.position, c.separator), c.text) << c.separator << " position " << c.position;

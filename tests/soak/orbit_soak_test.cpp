@@ -90,8 +90,8 @@ struct Figures {
   long residentAfter = 0;
 
   void Print(const char* what) const {
-    std::printf("%s: %lld ticks in %.1f s (%.0f ns a tick), %lld allocations, VmRSS %ld KiB -> %ld KiB\n", what,
-                ticks, seconds, seconds * 1e9 / static_cast<double>(ticks), allocations, residentBefore,
+    std::printf("%s: %lld ticks in %.1f s (%.0f ns a tick), %lld allocations, VmRSS %ld KiB -> %ld KiB\n",
+                what, ticks, seconds, seconds * 1e9 / static_cast<double>(ticks), allocations, residentBefore,
                 residentAfter);
     std::fflush(stdout);
   }
@@ -175,14 +175,15 @@ TEST_P(FarOutChartTime, DrawsNothingAndKeepsTheStarsMoving) {
 
 constexpr long double TicksPerYear = 100.0L * 3600 * 24 * 365;
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, FarOutChartTime,
-    testing::Values(FarOut{"crossing 2^30 columns", (0x1p30L - 100) / 45},
-                    FarOut{"crossing 2^31 columns", (0x1p31L - 100) / 45},
-                    FarOut{"beyond 2^31 columns", 0x1p31L / 45 + 1},
-                    FarOut{"a year at 100 ticks a second", TicksPerYear * PiOver200},
-                    FarOut{"a thousand years", 1000 * TicksPerYear * PiOver200},
-                    FarOut{"where a tick no longer adds to the chart time", 0x1p70L}),
-    [](const testing::TestParamInfo<FarOut>& info) { return "Start" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Runs, FarOutChartTime,
+                         testing::Values(FarOut{"crossing 2^30 columns", (0x1p30L - 100) / 45},
+                                         FarOut{"crossing 2^31 columns", (0x1p31L - 100) / 45},
+                                         FarOut{"beyond 2^31 columns", 0x1p31L / 45 + 1},
+                                         FarOut{"a year at 100 ticks a second", TicksPerYear* PiOver200},
+                                         FarOut{"a thousand years", 1000 * TicksPerYear* PiOver200},
+                                         FarOut{"where a tick no longer adds to the chart time", 0x1p70L}),
+                         [](const testing::TestParamInfo<FarOut>& info) {
+                           return "Start" + std::to_string(info.index);
+                         });
 
 }  // namespace

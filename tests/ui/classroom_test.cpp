@@ -87,8 +87,8 @@ class ClassroomTest : public QObject {
     // Edges are scaled and rounded half to even: 417 · 2.5 = 1042.5 gives 1042.
     QTest::newRow("100") << 0 << 100 << QSize(1017, 713) << QRect(8, 8, 500, 680) << QRect(520, 8, 488, 409)
                          << QRect(336, 20, 129, 25) << 13;
-    QTest::newRow("125") << 1 << 125 << QSize(1271, 891) << QRect(10, 10, 625, 850) << QRect(650, 10, 610, 511)
-                         << QRect(420, 25, 161, 31) << 16;
+    QTest::newRow("125") << 1 << 125 << QSize(1271, 891) << QRect(10, 10, 625, 850)
+                         << QRect(650, 10, 610, 511) << QRect(420, 25, 161, 31) << 16;
     QTest::newRow("150") << 2 << 150 << QSize(1526, 1070) << QRect(12, 12, 750, 1020)
                          << QRect(780, 12, 732, 614) << QRect(504, 30, 194, 38) << 20;
     QTest::newRow("200") << 3 << 200 << QSize(2034, 1426) << QRect(16, 16, 1000, 1360)
@@ -208,7 +208,8 @@ class ClassroomTest : public QObject {
     QVERIFY(exporter->SaveMeasurements(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), static_cast<qsizetype>(exporter->Measurements().Rows().size() + 1));
     QVERIFY(lines[0].startsWith(QStringLiteral("Lauf;Farbe;")));  // German number format under de_DE
     QVERIFY(lines[1].startsWith(QStringLiteral("1;schwarz;1;0,015708;")));
@@ -227,8 +228,8 @@ class ClassroomTest : public QObject {
     QTest::addColumn<QString>("target");  // below the temporary folder
     QTest::addColumn<QString>("reason");
     QTest::newRow("a name that is a folder") << QStringLiteral("Ordner.png") << QStringLiteral("Ordner");
-    QTest::newRow("a folder that is a file") << QStringLiteral("Datei.txt/Diagramm.png")
-                                             << QStringLiteral("Den Ordner gibt es nicht");
+    QTest::newRow("a folder that is a file")
+        << QStringLiteral("Datei.txt/Diagramm.png") << QStringLiteral("Den Ordner gibt es nicht");
   }
 
   void refusedSaveChangesNothing() {
@@ -280,7 +281,8 @@ class ClassroomTest : public QObject {
     QFile blocker(settingsFolder_->filePath(QStringLiteral("keine-ordner")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + QStringLiteral("/config"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       blocker.fileName() + QStringLiteral("/config"));
     {
       StartedForm form;
       Press(*form, Qt::Key_Plus, 3);
@@ -299,7 +301,8 @@ class ClassroomTest : public QObject {
           qobject_cast<QLineEdit*>(widget))
         controls.append(widget);
     QCOMPARE(controls.size(), 2 + 12 + 3 + 3);  // pictures, buttons, scroll bars, readouts
-    for (QWidget* control : controls) QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    for (QWidget* control : controls)
+      QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
     // The scroll bars say their range.
     QVERIFY(form->ScrollBar1->toolTip().contains(QStringLiteral("−90° bis 90°")));
     QVERIFY(form->ScrollBar3->toolTip().contains(QStringLiteral("0,00")));

@@ -34,9 +34,7 @@ struct StartedForm {
     for (int tick = 0; tick < count; ++tick) Run(&TForm1::Timer4Timer);
   }
 
-  Colour ScenePixel(int x, int y) const {
-    return FromQRgb(form->Surface().Screen().pixel(x, y));
-  }
+  Colour ScenePixel(int x, int y) const { return FromQRgb(form->Surface().Screen().pixel(x, y)); }
   Colour ChartPixel(int x, int y) const { return FromQRgb(form->Chart().pixel(x, y)); }
   int CountScenePixels(Colour colour) const { return CountColour(form->Surface().Screen(), colour); }
 

@@ -68,25 +68,50 @@ class KeyboardAccessTest : public QObject {
 
  private slots:
   void focusFollowsTheSwappedButton_data() {
-    QTest::addColumn<QString>("before");       // buttons pressed by mouse first, "|" between
+    QTest::addColumn<QString>("before");  // buttons pressed by mouse first, "|" between
     QTest::addColumn<QString>("pressed");
-    QTest::addColumn<int>("key");              // 0 for a mouse click
-    QTest::addColumn<QString>("focusNow");     // "" for no control
-    QTest::addColumn<QString>("focusAtEnd");   // once the turn animation has ended
-    QTest::newRow("Stop by mouse") << "" << "Stop" << 0 << "Weiter" << "Weiter";
-    QTest::newRow("Stop by Space") << "" << "Stop" << int(Qt::Key_Space) << "Weiter" << "Weiter";
-    QTest::newRow("Weiter by mouse") << "Stop" << "Weiter" << 0 << "Stop" << "Stop";
-    QTest::newRow("Weiter by Return") << "Stop" << "Weiter" << int(Qt::Key_Return) << "Stop" << "Stop";
-    QTest::newRow("Drehen by mouse") << "" << "Drehen" << 0 << "" << "Zurückdrehen";
-    QTest::newRow("Drehen by Space") << "" << "Drehen" << int(Qt::Key_Space) << "" << "Zurückdrehen";
-    QTest::newRow("Zurückdrehen by mouse") << "Drehen" << "Zurückdrehen" << 0 << "" << "Drehen";
-    QTest::newRow("Zurückdrehen by Enter")
-        << "Drehen" << "Zurückdrehen" << int(Qt::Key_Enter) << "" << "Drehen";
-    QTest::newRow("Info by mouse") << "" << "Info" << 0 << "Zurück" << "Zurück";
-    QTest::newRow("Info by Space") << "" << "Info" << int(Qt::Key_Space) << "Zurück" << "Zurück";
-    QTest::newRow("Zurück by mouse") << "Info" << "Zurück" << 0 << "Info" << "Info";
-    QTest::newRow("Zurück by Space") << "Info" << "Zurück" << int(Qt::Key_Space) << "Info" << "Info";
-    QTest::newRow("Zurück by Escape") << "Info" << "Zurück" << int(Qt::Key_Escape) << "Info" << "Info";
+    QTest::addColumn<int>("key");             // 0 for a mouse click
+    QTest::addColumn<QString>("focusNow");    // "" for no control
+    QTest::addColumn<QString>("focusAtEnd");  // once the turn animation has ended
+    QTest::newRow("Stop by mouse") << ""
+                                   << "Stop" << 0 << "Weiter"
+                                   << "Weiter";
+    QTest::newRow("Stop by Space") << ""
+                                   << "Stop" << int(Qt::Key_Space) << "Weiter"
+                                   << "Weiter";
+    QTest::newRow("Weiter by mouse") << "Stop"
+                                     << "Weiter" << 0 << "Stop"
+                                     << "Stop";
+    QTest::newRow("Weiter by Return") << "Stop"
+                                      << "Weiter" << int(Qt::Key_Return) << "Stop"
+                                      << "Stop";
+    QTest::newRow("Drehen by mouse") << ""
+                                     << "Drehen" << 0 << ""
+                                     << "Zurückdrehen";
+    QTest::newRow("Drehen by Space") << ""
+                                     << "Drehen" << int(Qt::Key_Space) << ""
+                                     << "Zurückdrehen";
+    QTest::newRow("Zurückdrehen by mouse") << "Drehen"
+                                           << "Zurückdrehen" << 0 << ""
+                                           << "Drehen";
+    QTest::newRow("Zurückdrehen by Enter") << "Drehen"
+                                           << "Zurückdrehen" << int(Qt::Key_Enter) << ""
+                                           << "Drehen";
+    QTest::newRow("Info by mouse") << ""
+                                   << "Info" << 0 << "Zurück"
+                                   << "Zurück";
+    QTest::newRow("Info by Space") << ""
+                                   << "Info" << int(Qt::Key_Space) << "Zurück"
+                                   << "Zurück";
+    QTest::newRow("Zurück by mouse") << "Info"
+                                     << "Zurück" << 0 << "Info"
+                                     << "Info";
+    QTest::newRow("Zurück by Space") << "Info"
+                                     << "Zurück" << int(Qt::Key_Space) << "Info"
+                                     << "Info";
+    QTest::newRow("Zurück by Escape") << "Info"
+                                      << "Zurück" << int(Qt::Key_Escape) << "Info"
+                                      << "Info";
   }
 
   void focusFollowsTheSwappedButton() {
@@ -226,7 +251,8 @@ class KeyboardAccessTest : public QObject {
     const struct {
       QScrollBar* bar;
       QLineEdit* readout;
-    } bars[] = {{form->ScrollBar1, form->Edit1}, {form->ScrollBar3, form->Edit3}, {form->ScrollBar4, form->Edit4}};
+    } bars[] = {
+        {form->ScrollBar1, form->Edit1}, {form->ScrollBar3, form->Edit3}, {form->ScrollBar4, form->Edit4}};
     for (const auto& [bar, readout] : bars) {
       const int before = bar->value();
       const QString shown = readout->text();
@@ -267,8 +293,8 @@ class KeyboardAccessTest : public QObject {
 
   void focusMarkLiesOnTheFocusedControlOnly() {
     StartedForm form;
-    QWidget* const controls[] = {form->Button1, form->ScrollBar1, form->Edit1, form->RadioButton1,
-                                 form->ScrollBar4, form->Edit3, form->Button5};
+    QWidget* const controls[] = {form->Button1,    form->ScrollBar1, form->Edit1,  form->RadioButton1,
+                                 form->ScrollBar4, form->Edit3,      form->Button5};
     for (QWidget* control : controls) {
       QWidget* parent = control->parentWidget();
       const QRect around = control->geometry().adjusted(-6, -6, 6, 6);
@@ -280,8 +306,9 @@ class KeyboardAccessTest : public QObject {
       for (int y = 0; y < around.height(); ++y)
         for (int x = 0; x < around.width(); ++x) {
           const QPoint place(x, y);
-          const int ringDepth = std::min({x - inside.x(), y - inside.y(), inside.x() + control->width() - 1 - x,
-                                          inside.y() + control->height() - 1 - y});
+          const int ringDepth =
+              std::min({x - inside.x(), y - inside.y(), inside.x() + control->width() - 1 - x,
+                        inside.y() + control->height() - 1 - y});
           if (ringDepth < 0)
             QCOMPARE(focused.pixel(place), unfocused.pixel(place));  // nothing around the control changes
           else if (ringDepth < FocusMark::OuterWidth)

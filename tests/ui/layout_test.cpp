@@ -75,9 +75,9 @@ class LayoutTest : public QObject {
     StartedForm form;
     TForm1& f = *form;
     QCOMPARE(QApplication::focusWidget(), f.Button1);
-    const QWidget* expected[] = {f.Button3,  f.Button2,    f.ScrollBar1, f.Edit1, f.Button8,
-                                 f.Button10, f.RadioButton1, f.Button4,  f.ScrollBar3,
-                                 f.ScrollBar4, f.Edit3,      f.Edit4,    f.Button5, f.Button1};
+    const QWidget* expected[] = {f.Button3,  f.Button2,      f.ScrollBar1, f.Edit1,      f.Button8,
+                                 f.Button10, f.RadioButton1, f.Button4,    f.ScrollBar3, f.ScrollBar4,
+                                 f.Edit3,    f.Edit4,        f.Button5,    f.Button1};
     for (const QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -111,8 +111,9 @@ class LayoutTest : public QObject {
       const QRect shown(control->mapTo(scroller->viewport(), QPoint()), control->size());
       return scroller->viewport()->rect().contains(shown);
     };
-    for (QWidget* control : std::initializer_list<QWidget*>{f.Panel1, f.Image1, f.Button1, f.Button2, f.ScrollBar1,
-                             f.RadioButton2, f.Button5, f.ScrollBar3, f.ScrollBar4, f.Edit3, f.Edit4})
+    for (QWidget* control : std::initializer_list<QWidget*>{f.Panel1, f.Image1, f.Button1, f.Button2,
+                                                            f.ScrollBar1, f.RadioButton2, f.Button5,
+                                                            f.ScrollBar3, f.ScrollBar4, f.Edit3, f.Edit4})
       QVERIFY(shownAt(control, 0) || shownAt(control, vertical->maximum()));
   }
 };

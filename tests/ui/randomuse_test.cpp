@@ -26,11 +26,14 @@ class RandomUser {
   void Act() {
     TForm1& form = *form_;
     switch (Pick(5)) {
-      case 0: ClickSomeButton(); break;
+      case 0:
+        ClickSomeButton();
+        break;
       case 1: {
         QScrollBar* bars[] = {form.ScrollBar1, form.ScrollBar3, form.ScrollBar4};
         QScrollBar* bar = bars[Pick(3)];
-        if (!form.Panel3->isVisible()) bar->setValue(bar->minimum() + Pick(bar->maximum() - bar->minimum() + 1));
+        if (!form.Panel3->isVisible())
+          bar->setValue(bar->minimum() + Pick(bar->maximum() - bar->minimum() + 1));
         break;
       }
       case 2:
@@ -39,7 +42,9 @@ class RandomUser {
           ++stepsSinceTick_;
         }
         break;
-      default: TickSomeTimer(); break;
+      default:
+        TickSomeTimer();
+        break;
     }
   }
 
@@ -53,8 +58,7 @@ class RandomUser {
     std::vector<QPushButton*> shown;
     for (QPushButton* button : {form.Button1, form.Button3, form.Button7, form.Button8, form.Button9,
                                 form.Button10, form.Button11, form.Button5})
-      if (button->isVisible() && button->isEnabled() &&
-          (!form.Panel3->isVisible() || button == form.Button9))
+      if (button->isVisible() && button->isEnabled() && (!form.Panel3->isVisible() || button == form.Button9))
         shown.push_back(button);
     if (shown.empty()) return;
     QPushButton* button = shown[Pick(int(shown.size()))];
@@ -110,7 +114,8 @@ class RandomUseTest : public QObject {
         QVERIFY2(f.Surface().IsVisible(SceneItem::Image3), qPrintable(where));
         QVERIFY2(!f.Surface().IsVisible(SceneItem::Image4), qPrintable(where));
       } else if (f.Timer3->isActive()) {
-        QVERIFY2(!state.SceneTurned && !f.Button10->isHidden() && !f.Button10->isEnabled(), qPrintable(where));
+        QVERIFY2(!state.SceneTurned && !f.Button10->isHidden() && !f.Button10->isEnabled(),
+                 qPrintable(where));
         QVERIFY2(f.Surface().IsVisible(SceneItem::Image4), qPrintable(where));
         QVERIFY2(!f.Surface().IsVisible(SceneItem::Image3), qPrintable(where));
       } else {

@@ -9,7 +9,6 @@
 #include "orbit.h"
 #include "projection.h"
 
-
 class RunControlTest : public QObject {
   Q_OBJECT
 

@@ -37,7 +37,8 @@ class ScalingTest : public QObject {
     QCOMPARE(form->devicePixelRatio(), 2.0);
     const QImage scene = form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(FirstBlurredPixel(form->Surface().Screen(), scene), QString());
-    const QImage chart = form->Image1->grab(QRect(0, 0, 488, 408)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage chart =
+        form->Image1->grab(QRect(0, 0, 488, 408)).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(FirstBlurredPixel(form->Chart(), chart), QString());
   }
 };

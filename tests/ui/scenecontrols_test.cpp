@@ -210,7 +210,7 @@ class SceneControlsTest : public QObject {
   void clipboardErrorIsShownAndTheProgramGoesOn() {
     StartedForm form;
     form.Run(&TForm1::Button1Click);
-    form.Ticks(20);  // off the velocity axis
+    form.Ticks(20);                   // off the velocity axis
     form.Run(&TForm1::Button3Click);  // so that no tick changes the chart while the box is open
     const QImage chart = form->Chart().copy();
     QString shown;

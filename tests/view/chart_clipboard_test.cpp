@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -10,11 +14,7 @@
 #include <QThread>
 #include <QTimer>
 #include <csignal>
-#include <fcntl.h>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "chart.h"
 #include "orbit.h"
@@ -33,8 +33,8 @@ class XServer {
       const int quiet = open("/dev/null", O_WRONLY);
       dup2(quiet, STDERR_FILENO);
       const std::string fd = std::to_string(pipeFds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-             "640x480x24", static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "640x480x24",
+             static_cast<char*>(nullptr));
       _exit(127);
     }
     close(pipeFds[1]);
@@ -93,9 +93,7 @@ QByteArray RunXclipBlocking(const QStringList& arguments, int milliseconds) {
   return xclip.readAllStandardOutput();
 }
 
-QStringList ReadClipboard(const char* target) {
-  return {"-selection", "clipboard", "-t", target, "-o"};
-}
+QStringList ReadClipboard(const char* target) { return {"-selection", "clipboard", "-t", target, "-o"}; }
 
 class SystemClipboard : public testing::Test {
  protected:

@@ -73,11 +73,14 @@ TEST(MeasurementsCsv, TwoRunsInBothNumberFormats) {
   lesson.Start();
   lesson.Ticks(2);
 
-  const QStringList german = Lines(MeasurementsCsv(lesson.log.Rows(), QLocale(QLocale::German, QLocale::Germany)));
+  const QStringList german =
+      Lines(MeasurementsCsv(lesson.log.Rows(), QLocale(QLocale::German, QLocale::Germany)));
   const QStringList point = Lines(MeasurementsCsv(lesson.log.Rows(), QLocale::c()));
   ASSERT_EQ(german.size(), 6);
-  EXPECT_EQ(german[0], QStringLiteral("Lauf;Farbe;Takt im Lauf;Diagrammzeit;Radialgeschwindigkeit;Spalte;Zeile"));
-  EXPECT_EQ(point[0], QStringLiteral("Lauf,Farbe,Takt im Lauf,Diagrammzeit,Radialgeschwindigkeit,Spalte,Zeile"));
+  EXPECT_EQ(german[0],
+            QStringLiteral("Lauf;Farbe;Takt im Lauf;Diagrammzeit;Radialgeschwindigkeit;Spalte;Zeile"));
+  EXPECT_EQ(point[0],
+            QStringLiteral("Lauf,Farbe,Takt im Lauf,Diagrammzeit,Radialgeschwindigkeit,Spalte,Zeile"));
 
   // Run, colour, tick, time: one tick is π/200 and 45·π/200 ≈ 0.71 columns.
   const char* const starts[] = {"1;schwarz;1;0,015708;", "1;schwarz;2;0,031416;", "1;schwarz;3;0,047124;",

@@ -4,9 +4,7 @@
 
 #include <ostream>
 
-void PrintTo(const ScenePixel& pixel, std::ostream* out) {
-  *out << "(" << pixel.x << ", " << pixel.y << ")";
-}
+void PrintTo(const ScenePixel& pixel, std::ostream* out) { *out << "(" << pixel.x << ", " << pixel.y << ")"; }
 
 namespace {
 
@@ -28,8 +26,8 @@ struct PointCase {
 };
 
 void PrintTo(const PointCase& c, std::ostream* out) {
-  *out << c.inclinationDegrees << "°, view turn " << c.viewTurn << ", (" << c.x << ", " << c.y << ", "
-       << c.z << ")";
+  *out << c.inclinationDegrees << "°, view turn " << c.viewTurn << ", (" << c.x << ", " << c.y << ", " << c.z
+       << ")";
 }
 
 class ProjectPointTest : public testing::TestWithParam<PointCase> {};
@@ -41,49 +39,50 @@ TEST_P(ProjectPointTest, LandsOnThePixel) {
   EXPECT_EQ(ViewProjection(state).Project(c.x, c.y, c.z), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inclination45, ProjectPointTest,
-    testing::Values(PointCase{45, 0, 100, 0, 0, {350, 250}}, PointCase{45, 0, -100, 0, 0, {150, 250}},
-                    PointCase{45, 0, 0, 100, 0, {250, 182}}, PointCase{45, 0, 0, -100, 0, {250, 323}},
-                    PointCase{45, 0, 60, 80, 0, {308, 195}},
-                    // Not the frame's (443, 87): A and B stay real here.
-                    PointCase{45, 0, 210, 250, 0, {443, 88}}));
+INSTANTIATE_TEST_SUITE_P(Inclination45, ProjectPointTest,
+                         testing::Values(PointCase{45, 0, 100, 0, 0, {350, 250}},
+                                         PointCase{45, 0, -100, 0, 0, {150, 250}},
+                                         PointCase{45, 0, 0, 100, 0, {250, 182}},
+                                         PointCase{45, 0, 0, -100, 0, {250, 323}},
+                                         PointCase{45, 0, 60, 80, 0, {308, 195}},
+                                         // Not the frame's (443, 87): A and B stay real here.
+                                         PointCase{45, 0, 210, 250, 0, {443, 88}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Inclination45Turned, ProjectPointTest,
-    testing::Values(PointCase{45, Turned, 100, 0, 0, {250, 250}},
-                    PointCase{45, Turned, 0, 100, 0, {179, 179}},
-                    PointCase{45, Turned, 60, 80, 0, {195, 195}}));
+INSTANTIATE_TEST_SUITE_P(Inclination45Turned, ProjectPointTest,
+                         testing::Values(PointCase{45, Turned, 100, 0, 0, {250, 250}},
+                                         PointCase{45, Turned, 0, 100, 0, {179, 179}},
+                                         PointCase{45, Turned, 60, 80, 0, {195, 195}}));
 
 // Rounding A first would give column 181.
-INSTANTIATE_TEST_SUITE_P(
-    PartlyTurned, ProjectPointTest,
-    testing::Values(PointCase{45, static_cast<double>(Pi / 6), -100, -60, 0, {182, 294}}));
+INSTANTIATE_TEST_SUITE_P(PartlyTurned, ProjectPointTest,
+                         testing::Values(PointCase{
+                             45, static_cast<double>(Pi / 6), -100, -60, 0, {182, 294}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    OriginAtEveryAngle, ProjectPointTest,
-    testing::Values(PointCase{0, 0, 0, 0, 0, {250, 250}}, PointCase{90, 0, 0, 0, 0, {250, 250}},
-                    PointCase{-90, Turned, 0, 0, 0, {250, 250}},
-                    PointCase{-37, -0.0314, 0, 0, 0, {250, 250}},
-                    PointCase{12, 3.0, 0, 0, 0, {250, 250}}));
+INSTANTIATE_TEST_SUITE_P(OriginAtEveryAngle, ProjectPointTest,
+                         testing::Values(PointCase{0, 0, 0, 0, 0, {250, 250}},
+                                         PointCase{90, 0, 0, 0, 0, {250, 250}},
+                                         PointCase{-90, Turned, 0, 0, 0, {250, 250}},
+                                         PointCase{-37, -0.0314, 0, 0, 0, {250, 250}},
+                                         PointCase{12, 3.0, 0, 0, 0, {250, 250}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeOn, ProjectPointTest,
-    testing::Values(PointCase{0, 0, 50, 80, 0, {298, 250}},
-                    // H is rounded before the division, halves to even.
-                    PointCase{0, 0, 0.4, 0, 0, {250, 250}}, PointCase{0, 0, 0.5, 0, 0, {250, 250}},
-                    PointCase{0, 0, 0.6, 0, 0, {251, 250}}, PointCase{0, 0, 1.5, 0, 0, {252, 250}},
-                    PointCase{0, 0, 2.5, 0, 0, {252, 250}}));
+INSTANTIATE_TEST_SUITE_P(EdgeOn, ProjectPointTest,
+                         testing::Values(PointCase{0, 0, 50, 80, 0, {298, 250}},
+                                         // H is rounded before the division, halves to even.
+                                         PointCase{0, 0, 0.4, 0, 0, {250, 250}},
+                                         PointCase{0, 0, 0.5, 0, 0, {250, 250}},
+                                         PointCase{0, 0, 0.6, 0, 0, {251, 250}},
+                                         PointCase{0, 0, 1.5, 0, 0, {252, 250}},
+                                         PointCase{0, 0, 2.5, 0, 0, {252, 250}}));
 
 // cos(π/2) as a double is about 6·10⁻¹⁷: no depth, no perspective.
-INSTANTIATE_TEST_SUITE_P(
-    FaceOn, ProjectPointTest,
-    testing::Values(PointCase{90, 0, 0, 100, 0, {250, 150}}, PointCase{-90, 0, 0, 100, 0, {250, 350}},
-                    PointCase{90, 0, -73.4, -41.6, 0, {177, 292}},
-                    PointCase{90, 0, 99.5, 0.5, 0, {350, 250}},
-                    PointCase{90, Turned, 100, 0, 0, {250, 250}},
-                    PointCase{90, Turned, -100, 40, 0, {250, 208}},
-                    PointCase{90, Turned, 70, -70, 0, {250, 318}}));
+INSTANTIATE_TEST_SUITE_P(FaceOn, ProjectPointTest,
+                         testing::Values(PointCase{90, 0, 0, 100, 0, {250, 150}},
+                                         PointCase{-90, 0, 0, 100, 0, {250, 350}},
+                                         PointCase{90, 0, -73.4, -41.6, 0, {177, 292}},
+                                         PointCase{90, 0, 99.5, 0.5, 0, {350, 250}},
+                                         PointCase{90, Turned, 100, 0, 0, {250, 250}},
+                                         PointCase{90, Turned, -100, 40, 0, {250, 208}},
+                                         PointCase{90, Turned, 70, -70, 0, {250, 318}}));
 
 struct FrameCase {
   double viewTurn;
@@ -106,17 +105,16 @@ TEST_P(FrameTest, CornersTurnedAndProjected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inclination45, FrameTest,
-    testing::Values(
-        FrameCase{0,
-                  {{{-210, -177, -177}, {-210, 177, 177}, {210, 177, 177}, {210, -177, -177}}},
-                  {{{20, 444}, {57, 87}, {443, 87}, {480, 444}}}},
-        FrameCase{Turned,
-                  {{{177, -210, -177}, {-177, -210, 177}, {-177, 210, 177}, {177, 210, -177}}},
-                  {{{448, 448}, {52, 52}, {90, 90}, {410, 410}}}},
-        // The first tick of the turn: here the rounded A moves every depth by one.
-        FrameCase{static_cast<double>(PiOver100),
-                  {{{-204, -184, -177}, {-215, 170, 177}, {204, 184, 177}, {215, -170, -177}}},
-                  {{{25, 445}, {52, 87}, {437, 88}, {485, 443}}}}));
+    testing::Values(FrameCase{0,
+                              {{{-210, -177, -177}, {-210, 177, 177}, {210, 177, 177}, {210, -177, -177}}},
+                              {{{20, 444}, {57, 87}, {443, 87}, {480, 444}}}},
+                    FrameCase{Turned,
+                              {{{177, -210, -177}, {-177, -210, 177}, {-177, 210, 177}, {177, 210, -177}}},
+                              {{{448, 448}, {52, 52}, {90, 90}, {410, 410}}}},
+                    // The first tick of the turn: here the rounded A moves every depth by one.
+                    FrameCase{static_cast<double>(PiOver100),
+                              {{{-204, -184, -177}, {-215, 170, 177}, {204, 184, 177}, {215, -170, -177}}},
+                              {{{25, 445}, {52, 87}, {437, 88}, {485, 443}}}}));
 
 TEST(ApplyPerspectiveTest, ExactHalvesGoToTheEvenPixel) {
   // 108 / 0.96 is exactly 112.5: 137.5 in both directions. A depth factor rounded to a double

@@ -188,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     BothSceneStates, StackTest,
     testing::Values(StackCase{false, 50, -1e-9L, PulsarOnTop},
                     StackCase{false, -50, 0, CompanionOnTop},  // a tie goes to the companion
-                    StackCase{false, -50, 30, CompanionOnTop},
-                    StackCase{true, 1e-9L, -80, PulsarAtBottom},
+                    StackCase{false, -50, 30, CompanionOnTop}, StackCase{true, 1e-9L, -80, PulsarAtBottom},
                     StackCase{true, 0, 80, PulsarOnTop},  // a tie goes to the pulsar
                     StackCase{true, -30, 80, PulsarOnTop}));
 

@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, MarkTest,
     testing::Values(
         MarkCase{"SamePlace", [](SceneSurface& s) { s.SetPlace(SceneItem::Shape1, 52, 44); }, {}},
-        MarkCase{"Move",
-                 [](SceneSurface& s) { s.SetPlace(SceneItem::Shape1, 200, 300); },
+        MarkCase{"Move", [](SceneSurface& s) { s.SetPlace(SceneItem::Shape1, 200, 300); },
                  QRegion(52, 44, 16, 16) + QRegion(200, 300, 16, 16)},
         MarkCase{"LeftThenTop",
                  [](SceneSurface& s) {
@@ -105,23 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                    s.SetTop(SceneItem::Shape2, 50);
                  },
                  QRegion(32, 40, 16, 16) + QRegion(40, 40, 16, 16) + QRegion(40, 50, 16, 16)},
-        MarkCase{"Resize",
-                 [](SceneSurface& s) { s.SetSize(SceneItem::Shape2, 20, 24); },
+        MarkCase{"Resize", [](SceneSurface& s) { s.SetSize(SceneItem::Shape2, 20, 24); },
                  QRegion(32, 40, 20, 24)},
         MarkCase{"SameSize", [](SceneSurface& s) { s.SetSize(SceneItem::Shape2, 16, 16); }, {}},
-        MarkCase{"BringToFront",
-                 [](SceneSurface& s) { s.BringToFront(SceneItem::Shape1); },
+        MarkCase{"BringToFront", [](SceneSurface& s) { s.BringToFront(SceneItem::Shape1); },
                  QRegion(52, 44, 16, 16)},
-        MarkCase{"SendToBack",
-                 [](SceneSurface& s) { s.SendToBack(SceneItem::Shape2); },
+        MarkCase{"SendToBack", [](SceneSurface& s) { s.SendToBack(SceneItem::Shape2); },
                  QRegion(32, 40, 16, 16)},
         MarkCase{"AlreadyInFront", [](SceneSurface& s) { s.BringToFront(SceneItem::Image2); }, {}},
         MarkCase{"AlreadyAtBack", [](SceneSurface& s) { s.SendToBack(SceneItem::Shape1); }, {}},
-        MarkCase{"Show",
-                 [](SceneSurface& s) { s.SetVisible(SceneItem::Image3, true); },
+        MarkCase{"Show", [](SceneSurface& s) { s.SetVisible(SceneItem::Image3, true); },
                  QRegion(188, 408, 120, 120)},
-        MarkCase{"Hide",
-                 [](SceneSurface& s) { s.SetVisible(SceneItem::Image2, false); },
+        MarkCase{"Hide", [](SceneSurface& s) { s.SetVisible(SceneItem::Image2, false); },
                  QRegion(81, 576, 321, 100)},
         MarkCase{"StillHidden", [](SceneSurface& s) { s.SetVisible(SceneItem::Image4, false); }, {}},
         MarkCase{"MoveHidden", [](SceneSurface& s) { s.SetPlace(SceneItem::Image3, 0, 0); }, {}},
@@ -129,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](SceneSurface& s) { s.SetPicture(SceneItem::Image2, SolidPicture(326, 100, 0)); },
                  QRegion(81, 576, 321, 100)},
         MarkCase{"ClippedToTheScene",
-                 [](SceneSurface& s) { s.MarkRegion({490, -5, 30, 10}); },
+                 [](SceneSurface& s) {
+                   s.MarkRegion({490, -5, 30, 10});
+                 },
                  QRegion(490, 0, 10, 5)},
         MarkCase{"ManyBoxes",
                  [](SceneSurface& s) {
@@ -210,7 +206,7 @@ TEST(SceneSurfaceTest, ChangedRegionCollectsScreenChanges) {
   surface.SetPlace(SceneItem::Shape2, 300, 400);
   surface.RepaintMarkedRegions();
   EXPECT_EQ(TakeChangedRegion(surface), QRegion(60, 44, 16, 16) + QRegion(100, 100, 16, 16) +
-                                             QRegion(32, 40, 16, 16) + QRegion(300, 400, 16, 16));
+                                            QRegion(32, 40, 16, 16) + QRegion(300, 400, 16, 16));
 }
 
 TEST(SceneCanvasTest, LinesLeaveTheirEndPixelOut) {
@@ -242,8 +238,8 @@ TEST(SceneCanvasTest, ReadsAndWritesOutsideTheSceneAreIgnored) {
   canvas.LineTo(550, 730);
   const QRect changed = TakeChangedRegion(surface).boundingRect();
   EXPECT_FALSE(changed.isEmpty());
-  EXPECT_TRUE(QRect(0, 0, 500, 680).contains(changed)) << changed.x() << "," << changed.y() << " "
-                                                      << changed.width() << "x" << changed.height();
+  EXPECT_TRUE(QRect(0, 0, 500, 680).contains(changed))
+      << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
 }
 
 }  // namespace

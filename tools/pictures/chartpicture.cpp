@@ -65,8 +65,7 @@ QRect InkBounds(const QImage& picture) {
 // black and white come out: no anti-aliasing, glyphs fully hinted to the pixel grid.
 QImage RenderLine(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
-  QImage strip(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent(),
-               QImage::Format_RGB32);
+  QImage strip(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent(), QImage::Format_RGB32);
   strip.fill(White);
   QPainter painter(&strip);
   painter.setFont(font);
@@ -93,15 +92,15 @@ void DrawLabels(QImage& picture) {
   // Read from bottom to top, ascenders to the left. The time axis crosses the label, so the
   // middle of the gap between "Sterns" and "in" is put on the axis (the boundary of rows 202/203).
   const QImage upright = RenderLine(font, VelocityLabel).transformed(QTransform().rotate(-90));
-  const int gapMiddle = metrics.horizontalAdvance(VelocityLabel.left(VelocityLabel.indexOf(" in ")))
-                        + metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+  const int gapMiddle = metrics.horizontalAdvance(VelocityLabel.left(VelocityLabel.indexOf(" in "))) +
+                        metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
   const QRect velocityInk =
       Stamp(picture, upright, {VelocityLabelArea.left(), 203 - upright.height() + gapMiddle});
 
   // Line box from row 209, ink from column 430.
   const QImage time = RenderLine(font, TimeLabel);
-  const QRect timeInk = Stamp(picture, time, {TimeLabelArea.left() - InkBounds(time).left(),
-                                               TimeLabelArea.top()});
+  const QRect timeInk =
+      Stamp(picture, time, {TimeLabelArea.left() - InkBounds(time).left(), TimeLabelArea.top()});
 
   if (!VelocityLabelArea.contains(velocityInk) || !TimeLabelArea.contains(timeInk)) {
     throw std::runtime_error("a label of the chart does not fit its place with this font");
