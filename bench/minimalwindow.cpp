@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's own cost: a plain Qt program that shows what the program shows
 // and does the same visible work, written the obvious way. Same window, same controls at the same
 // places in the same fonts, the same window icon, a 500 × 680 scene with telescope, frame, tracks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole handlers of the window, as the event loop runs them: the orbit tick and the turn tick,
 // each with the repaint of the scene's marked regions that follows it.
 

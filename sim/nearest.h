@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // nearest(q): the rule of every conversion of a real to a pixel.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric model: one explicit Euler step per orbit tick of
 //   dθ/dt = 2π f (1 + e cos θ)² / (√(1 − e²))³,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a packager would, checks it with lintian, and tries it the way a user would.
 #
 #   tools/check-deb.sh [--mirror URL] [--build-only] [work folder]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the C++ files that clang-format (with the committed .clang-format) would change, and fails
 # when there are any. `clang-format -i FILE` formats one.
 set -euo pipefail

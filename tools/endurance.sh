@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Endurance run: the real program on a private X server (Xvfb with openbox) for a lesson's length,
 # the animation running and a random click every few seconds (fixed seed), sampling its resident
 # memory and CPU time every 10 seconds. Fails on a crash, an error box, a failed paste of the chart or

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Performance figures of the real program under Xvfb, measured as a user would run it.
 
 Starts the program on a private X server with a window manager, runs the animation for 20 seconds

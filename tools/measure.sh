@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds the program and measures it running under Xvfb beside the plain Qt
 # program of bench/, three rounds (tools/measure.py).
 set -euo pipefail

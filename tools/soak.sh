@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The orbit tick without a window (model step, markers placed and stacked, chart segment, marked
 # regions repainted) 10⁸ times, with a new run every 1000 ticks, then runs whose chart time is
 # already beyond 2³¹ chart columns, all under AddressSanitizer and UndefinedBehaviorSanitizer

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and runs every test headless: all tests in the normal build, then
 # all but the end-to-end tests again under AddressSanitizer and UndefinedBehaviorSanitizer. Last, the
 # program alone in a fresh folder with tests and benchmarks off, which needs only Qt 6 and a compiler.

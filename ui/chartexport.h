@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's menu (right click on the chart, Shift+F10): save the chart picture as PNG or BMP,
 // save the measurements behind it as CSV, copy it, clear it. Saving writes a whole file or none;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's platform plugins abort with an English page and a core dump when their display cannot be
 // opened. The program tries the display itself first, so that it can say in German what is wrong.

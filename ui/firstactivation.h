@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calls a handler once: when the window is first activated, or when it is first shown and exposed
 // if that comes earlier. Without a window manager, or with focus-stealing prevention, the

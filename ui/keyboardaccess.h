@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard behaviour of the main window that Qt does not give by itself: the focus follows the
 // button that takes a hidden button's place, the information page keeps the keyboard to itself,

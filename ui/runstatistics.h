@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Figures for performance measurements, printed to standard error when the program ends and the
 // environment variable BINAERPULSAR_STATISTICS is set: the orbit ticks handled, the time between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: every control at its place, the start-up and all event handlers.
 // Each handler takes the sender, ignores it and runs a fixed sequence of state changes and calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Full screen and zoom for projectors. The window's content keeps its layout and grows as a
 // whole: every control's place and size and every font by the zoom factor, the pictures without

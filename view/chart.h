@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The velocity chart: a 488 × 408 picture that starts with the two axes and their labels and
 // collects one anti-aliased segment of the radial-velocity curve per orbit tick, until it is

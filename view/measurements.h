@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measurements behind the velocity chart: one row for every orbit tick whose segment drew on
 // the chart picture since the chart was last cleared, and their text as a spreadsheet reads it.

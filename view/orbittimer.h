@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The orbit timer's tick, one place for the window's handler, the soak test and the benchmarks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Per-pixel access to a picture in the system's 0xBBGGRR colours. A read outside the picture
 // yields InvalidColour; a write outside has no effect.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Model coordinates to scene pixels: a turn of the orbital plane by the inclination about the
 // horizontal x axis, a turn of the whole scene by the view turn about the vertical axis, then a

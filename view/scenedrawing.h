@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing operations of the scene: orbit tracks, frame of the orbital plane and centre dot
 // as transient content on the paint box's canvas, the two star markers and their stacking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene as the window platform shows it: a 500 × 680 picture ("the screen") made of retained
 // content, which is composed again whenever a region is repainted, and transient content, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart picture as committed, read byte by byte (no picture library in between): the chart
 // points are placed against its axes, and blending expects pure black and white in the labels.
 // Its file format, and that the generator draws exactly this file, are checked with the other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's drawn pictures as committed: their file formats read from the bytes, their content
 // where a slip of the generator would show, their copies in the Qt resources, and that the
 // generator still draws exactly these files.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in the window: the accessibility tree read through AT-SPI, as Orca
 reads it. Runs inside a D-Bus session of its own (dbus-run-session), on a private Xvfb.
 

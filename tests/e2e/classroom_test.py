@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Full screen for a 1920 × 1080 projector, as a teacher uses it: F11 gives the largest zoom that
 fits, a run draws its curve there, Ctrl+S saves the chart under a typed name, and the next start
 comes up as the last one ended.

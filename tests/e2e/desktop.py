@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program from outside, as a person at the screen does.
 
 A private Xvfb with openbox stands in for the classroom desktop. The program is started as it is

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A lesson's worth of use: the real program on a private X server with the animation running and a
 pupil clicking a control every few seconds, in an order drawn from a fixed seed. Every 10 seconds the
 resident memory and the CPU time of the program are sampled.

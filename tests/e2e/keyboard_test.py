@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A lesson given with the keyboard only: real key presses from outside, judged by what the screen
 shows, the focus mark among it.
 

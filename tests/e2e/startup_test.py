@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The first picture on a bare X server, with no window manager to activate the window: it must be
 the start-up picture (tracks, frame, telescope, both markers at their start places) within 3 s, and
 no earlier screenshot may show the scene as it was built (markers at their design places).

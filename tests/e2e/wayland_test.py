@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program running natively on a Wayland compositor: Debian's weston, nested in a window on a
 private Xvfb with its X11 backend (the headless backend has no input seat, and clipboard clients
 need one). Qt's Wayland plugin (qt6-wayland) draws the window; wl-paste (wl-clipboard) pastes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program used as a person uses it: started on a private X server with a window manager, worked
 with real clicks, drags and key presses at the places of its controls, and judged only by what the
 screen and the clipboard show.

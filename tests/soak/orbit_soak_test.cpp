@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit tick as the window runs it (model step, both markers placed, one chart segment, the
 // markers stacked, the marked regions repainted), many times over and without a window: a lesson
 // pressed into seconds, and runs that have gone on for a year and more. Meant for the build with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts every allocation through the global operator new, so that a test or benchmark can show
 // that a hot path allocates nothing. Include it in exactly one source file of a program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model's part of "Start", for tests and benchmarks that run the orbit without the window.
 

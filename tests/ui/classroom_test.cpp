@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classroom additions in the window: zoom steps and their geometry, crisp pictures and
 // working controls when zoomed, saving the chart and its measurements, refused saves, the
 // remembered view, tooltips and F1. Settings go to a fresh temporary folder for every case.

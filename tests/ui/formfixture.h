@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started and activated main window on the offscreen platform, with a few readers of what it
 // shows. Handlers are run through the window's dispatcher, as the event loop would run them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window worked with the keyboard: where the focus goes when buttons swap places, the
 // information page keeping the keyboard to itself, Return and Enter, the scroll-bar keys and the
 // wheel, and the focus mark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls where the layout puts them, their keyboard order, and that every control
 // stays reachable and the pictures stay crisp on screens unlike the one the layout was made for.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whatever is wrong with the display, the program says so in one German line that names the
 # display and exits with status 1, without an abort or a core dump.
 set -u

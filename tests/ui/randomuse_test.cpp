@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of what a class does with the window: clicks on whatever is shown, scroll-bar
 // changes, radio buttons and timer ticks. After every event the state tables must hold.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's size and place when it is not maximised: as laid out where the screen holds it,
 // else fitted into the screen's available area. Run on an offscreen screen of 1366 × 768.
 

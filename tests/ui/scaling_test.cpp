@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At a scale factor of 2 (run with QT_SCALE_FACTOR=2) the scene and the chart are drawn with
 // whole-pixel scaling: every picture pixel becomes a uniform 2 × 2 block, nothing is blurred.
 

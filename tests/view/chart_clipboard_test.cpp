@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on the real X11 clipboard: a private Xvfb, the program's copy, and xclip as the
 // other program that pastes it or holds the clipboard.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement log behind the chart: which ticks it keeps, and their CSV text in both
 // number formats.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The empty velocity chart: white with a 0xFEFEFE border, the two black axes with open arrowheads
 // and the two German labels, sharp black on white.

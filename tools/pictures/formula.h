@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small typesetter for displayed formulas: fractions with a bar, root signs that grow with
 // what they cover, sub- and superscripts and the spaces around operators, drawn with QPainter.

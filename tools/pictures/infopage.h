@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information page: what the system PSR 1913+16 is, what is measured of it and what the
 // program computes, with the formulas of the model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program into the given assets folder: makepictures <assets folder>.
 
 #include <QDir>

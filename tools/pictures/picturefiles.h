@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Encoders of the picture files. Each returns the file's bytes and throws std::runtime_error when
 // the result would not have the promised format.

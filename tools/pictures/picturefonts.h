@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fonts of the pictures, loaded from their files so that the drawn text does not depend on
 // which fonts the machine's font configuration happens to prefer.

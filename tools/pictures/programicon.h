@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program icon: "PSR" over "1913" in white on black inside a white frame. The small sizes are
 // drawn pixel by pixel so that they stay crisp; from 48 pixels up, and as scalable graphics, the

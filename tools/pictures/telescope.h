@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio telescope at the bottom of the scene, which stands for the observer on Earth.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arrows shown over the scene while it turns by 90° about its vertical axis and back.
 

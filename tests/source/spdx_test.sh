@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every tracked source file names the program's licence in an SPDX line near its top:
 # `// SPDX-License-Identifier: GPL-3.0-or-later` in C++, `#` in scripts and CMake files.
 #
