@@ -68,52 +68,29 @@ class KeyboardAccessTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // clang-format off
   void focusFollowsTheSwappedButton_data() {
-    QTest::addColumn<QString>("before");  // buttons pressed by mouse first, "|" between
+    QTest::addColumn<QString>("before");       // buttons pressed by mouse first, "|" between
     QTest::addColumn<QString>("pressed");
-    QTest::addColumn<int>("key");             // 0 for a mouse click
-    QTest::addColumn<QString>("focusNow");    // "" for no control
-    QTest::addColumn<QString>("focusAtEnd");  // once the turn animation has ended
-    QTest::newRow("Stop by mouse") << ""
-                                   << "Stop" << 0 << "Weiter"
-                                   << "Weiter";
-    QTest::newRow("Stop by Space") << ""
-                                   << "Stop" << int(Qt::Key_Space) << "Weiter"
-                                   << "Weiter";
-    QTest::newRow("Weiter by mouse") << "Stop"
-                                     << "Weiter" << 0 << "Stop"
-                                     << "Stop";
-    QTest::newRow("Weiter by Return") << "Stop"
-                                      << "Weiter" << int(Qt::Key_Return) << "Stop"
-                                      << "Stop";
-    QTest::newRow("Drehen by mouse") << ""
-                                     << "Drehen" << 0 << ""
-                                     << "Zurückdrehen";
-    QTest::newRow("Drehen by Space") << ""
-                                     << "Drehen" << int(Qt::Key_Space) << ""
-                                     << "Zurückdrehen";
-    QTest::newRow("Zurückdrehen by mouse") << "Drehen"
-                                           << "Zurückdrehen" << 0 << ""
-                                           << "Drehen";
-    QTest::newRow("Zurückdrehen by Enter") << "Drehen"
-                                           << "Zurückdrehen" << int(Qt::Key_Enter) << ""
-                                           << "Drehen";
-    QTest::newRow("Info by mouse") << ""
-                                   << "Info" << 0 << "Zurück"
-                                   << "Zurück";
-    QTest::newRow("Info by Space") << ""
-                                   << "Info" << int(Qt::Key_Space) << "Zurück"
-                                   << "Zurück";
-    QTest::newRow("Zurück by mouse") << "Info"
-                                     << "Zurück" << 0 << "Info"
-                                     << "Info";
-    QTest::newRow("Zurück by Space") << "Info"
-                                     << "Zurück" << int(Qt::Key_Space) << "Info"
-                                     << "Info";
-    QTest::newRow("Zurück by Escape") << "Info"
-                                      << "Zurück" << int(Qt::Key_Escape) << "Info"
-                                      << "Info";
+    QTest::addColumn<int>("key");              // 0 for a mouse click
+    QTest::addColumn<QString>("focusNow");     // "" for no control
+    QTest::addColumn<QString>("focusAtEnd");   // once the turn animation has ended
+    QTest::newRow("Stop by mouse") << "" << "Stop" << 0 << "Weiter" << "Weiter";
+    QTest::newRow("Stop by Space") << "" << "Stop" << int(Qt::Key_Space) << "Weiter" << "Weiter";
+    QTest::newRow("Weiter by mouse") << "Stop" << "Weiter" << 0 << "Stop" << "Stop";
+    QTest::newRow("Weiter by Return") << "Stop" << "Weiter" << int(Qt::Key_Return) << "Stop" << "Stop";
+    QTest::newRow("Drehen by mouse") << "" << "Drehen" << 0 << "" << "Zurückdrehen";
+    QTest::newRow("Drehen by Space") << "" << "Drehen" << int(Qt::Key_Space) << "" << "Zurückdrehen";
+    QTest::newRow("Zurückdrehen by mouse") << "Drehen" << "Zurückdrehen" << 0 << "" << "Drehen";
+    QTest::newRow("Zurückdrehen by Enter")
+        << "Drehen" << "Zurückdrehen" << int(Qt::Key_Enter) << "" << "Drehen";
+    QTest::newRow("Info by mouse") << "" << "Info" << 0 << "Zurück" << "Zurück";
+    QTest::newRow("Info by Space") << "" << "Info" << int(Qt::Key_Space) << "Zurück" << "Zurück";
+    QTest::newRow("Zurück by mouse") << "Info" << "Zurück" << 0 << "Info" << "Info";
+    QTest::newRow("Zurück by Space") << "Info" << "Zurück" << int(Qt::Key_Space) << "Info" << "Info";
+    QTest::newRow("Zurück by Escape") << "Info" << "Zurück" << int(Qt::Key_Escape) << "Info" << "Info";
   }
+  // clang-format on
 
   void focusFollowsTheSwappedButton() {
     QFETCH(QString, before);
