@@ -14,7 +14,7 @@
 
 #include "tform1.h"
 
-KeyboardAccess::KeyboardAccess(TForm1& form) : QObject(&form), form_(form) {
+KeyboardAccess::KeyboardAccess(TForm1& form) : form_(form) {
   QWidget* const focusable[] = {
       form.Button1, form.Button3,    form.Button2,    form.ScrollBar1,   form.Edit1,        form.Button7,
       form.Button8, form.Button10,   form.Button11,   form.RadioButton1, form.RadioButton2, form.Button4,

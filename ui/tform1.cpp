@@ -153,7 +153,7 @@ TForm1::TForm1()
   new ZoomControl(*this);
   InstallHelp(*this);
   new ChartExport(*this);
-  keyboard_ = new KeyboardAccess(*this);
+  keyboard_ = std::make_unique<KeyboardAccess>(*this);
   new FocusMark(this);
   NameForScreenReaders(*this);
 }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <memory>
 #include <string>
 
 #include "decimalseparator.h"
@@ -123,5 +124,6 @@ class TForm1 : public QMainWindow {
   QRect chartChanged_;  // chart pixels changed since the chart control last copied them
   Scene scene_;
   std::string decimalSeparator_ = EnvironmentDecimalSeparator();
-  KeyboardAccess* keyboard_ = nullptr;
+  // Goes before the controls do: its event filters read them, and their destruction sends events.
+  std::unique_ptr<KeyboardAccess> keyboard_;
 };
