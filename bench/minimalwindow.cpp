@@ -187,6 +187,8 @@ class MinimalWindow : public QWidget {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The same X transport as the program, so that the comparison is of the work, not of the transport.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
   MinimalWindow window;
