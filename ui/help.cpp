@@ -39,7 +39,7 @@ void InstallHelp(TForm1& form) {
        "Exzentrizität der Bahnellipse, von 0,00 (Kreis) bis 0,70. Jede Änderung löscht das "
        "Diagramm."},
       {form.Edit3, "Die eingestellte Exzentrizität."},
-      {form.ScrollBar4, "Lage der Ellipse zum Beobachter (Periastronwinkel), von −180° bis 180°."},
+      {form.ScrollBar4, "Lage der Ellipse zum Beobachter (Periastronwinkel), von 0° bis 360°."},
       {form.Edit4, "Der eingestellte Periastronwinkel."},
   };
   for (const auto& [control, tip] : tips) control->setToolTip(QString::fromUtf8(tip));

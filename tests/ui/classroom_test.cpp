@@ -308,7 +308,7 @@ class ClassroomTest : public QObject {
     QVERIFY(form->ScrollBar1->toolTip().contains(QStringLiteral("−90° bis 90°")));
     QVERIFY(form->ScrollBar3->toolTip().contains(QStringLiteral("0,00")));
     QVERIFY(form->ScrollBar3->toolTip().contains(QStringLiteral("0,70")));
-    QVERIFY(form->ScrollBar4->toolTip().contains(QStringLiteral("−180° bis 180°")));
+    QVERIFY(form->ScrollBar4->toolTip().contains(QStringLiteral("0° bis 360°")));
   }
 
   void chartMenuOffersEveryCommandByName() {
