@@ -11,6 +11,7 @@
 
 #include "formfixture.h"
 #include "pictureview.h"
+#include "widgettestmain.h"
 
 namespace {
 
@@ -145,5 +146,5 @@ class AccessibleNamesTest : public QObject {
   }
 };
 
-QTEST_MAIN(AccessibleNamesTest)
+PULSAR_WIDGET_TEST_MAIN(AccessibleNamesTest)
 #include "accessiblenames_test.moc"

@@ -23,6 +23,7 @@
 #include "chartexport.h"
 #include "formfixture.h"
 #include "pictureview.h"
+#include "widgettestmain.h"
 #include "zoom.h"
 
 namespace {
@@ -201,7 +202,10 @@ class ClassroomTest : public QObject {
     auto* exporter = form->findChild<ChartExport*>();
     for (const int run : {1, 2}) {
       form->Button1->click();
-      QTRY_VERIFY(exporter->Measurements().Rows().size() >= 5u * run);
+      // The first run may have drawn many ticks by now; wait for ticks of this one.
+      QTRY_VERIFY(!exporter->Measurements().Rows().empty() &&
+                  exporter->Measurements().Rows().back().run == run &&
+                  exporter->Measurements().Rows().back().tick >= 5);
     }
     form->Button3->click();
     const QTemporaryDir folder;
@@ -341,5 +345,5 @@ class ClassroomTest : public QObject {
   }
 };
 
-QTEST_MAIN(ClassroomTest)
+PULSAR_WIDGET_TEST_MAIN(ClassroomTest)
 #include "classroom_test.moc"

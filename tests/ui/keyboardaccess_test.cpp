@@ -17,6 +17,7 @@
 
 #include "focusmark.h"
 #include "formfixture.h"
+#include "widgettestmain.h"
 
 namespace {
 
@@ -308,5 +309,5 @@ class KeyboardAccessTest : public QObject {
   }
 };
 
-QTEST_MAIN(KeyboardAccessTest)
+PULSAR_WIDGET_TEST_MAIN(KeyboardAccessTest)
 #include "keyboardaccess_test.moc"

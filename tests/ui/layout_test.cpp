@@ -13,6 +13,7 @@
 
 #include "formfixture.h"
 #include "pictureview.h"
+#include "widgettestmain.h"
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -119,5 +120,5 @@ class LayoutTest : public QObject {
   }
 };
 
-QTEST_MAIN(LayoutTest)
+PULSAR_WIDGET_TEST_MAIN(LayoutTest)
 #include "layout_test.moc"

@@ -14,6 +14,7 @@
 
 #include "formfixture.h"
 #include "readouts.h"
+#include "widgettestmain.h"
 
 namespace {
 
@@ -133,5 +134,5 @@ class RandomUseTest : public QObject {
   }
 };
 
-QTEST_MAIN(RandomUseTest)
+PULSAR_WIDGET_TEST_MAIN(RandomUseTest)
 #include "randomuse_test.moc"

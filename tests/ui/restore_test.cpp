@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "formfixture.h"
+#include "widgettestmain.h"
 #include "windowplacement.h"
 
 class RestoreTest : public QObject {
@@ -53,5 +54,5 @@ class RestoreTest : public QObject {
   }
 };
 
-QTEST_MAIN(RestoreTest)
+PULSAR_WIDGET_TEST_MAIN(RestoreTest)
 #include "restore_test.moc"

@@ -9,6 +9,7 @@
 #include "formfixture.h"
 #include "orbit.h"
 #include "projection.h"
+#include "widgettestmain.h"
 
 class RunControlTest : public QObject {
   Q_OBJECT
@@ -164,5 +165,5 @@ class RunControlTest : public QObject {
   }
 };
 
-QTEST_MAIN(RunControlTest)
+PULSAR_WIDGET_TEST_MAIN(RunControlTest)
 #include "runcontrol_test.moc"

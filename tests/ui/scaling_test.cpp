@@ -7,6 +7,7 @@
 
 #include "formfixture.h"
 #include "pictureview.h"
+#include "widgettestmain.h"
 
 namespace {
 
@@ -44,5 +45,5 @@ class ScalingTest : public QObject {
   }
 };
 
-QTEST_MAIN(ScalingTest)
+PULSAR_WIDGET_TEST_MAIN(ScalingTest)
 #include "scaling_test.moc"

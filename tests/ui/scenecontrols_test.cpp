@@ -11,6 +11,7 @@
 #include "formfixture.h"
 #include "orbit.h"
 #include "projection.h"
+#include "widgettestmain.h"
 
 namespace {
 
@@ -232,5 +233,5 @@ class SceneControlsTest : public QObject {
   }
 };
 
-QTEST_MAIN(SceneControlsTest)
+PULSAR_WIDGET_TEST_MAIN(SceneControlsTest)
 #include "scenecontrols_test.moc"
