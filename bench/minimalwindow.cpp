@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,15 +83,27 @@ class MinimalWindow : public QWidget {
     sceneView_->setGeometry(8, 8, SceneWidth, SceneHeight);
     chartView_ = new PictureWidget(chart_, this);
     chartView_->setGeometry(520, 8, 488, 408);
-    auto* panel = new QWidget(this);
-    panel->setGeometry(520, 424, 488, 281);
-    panel->setAutoFillBackground(true);
-    panel->setPalette(QColor(0x41, 0x41, 0x41));
-    panel->setFont(SansSerif(13, true));
-    panel->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
-    const auto button = [panel](const char* caption, QRect place) {
-      auto* b = new QPushButton(QString::fromUtf8(caption), panel);
+    const auto panel = [this](QRect place) {
+      auto* frame = new QFrame(this);
+      frame->setGeometry(place);
+      frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      frame->setAutoFillBackground(true);
+      frame->setPalette(QColor(0x41, 0x41, 0x41));
+      frame->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
+      return frame;
+    };
+    QFrame* controls = panel({520, 424, 488, 265});
+    QFrame* shape = panel({520, 637, 489, 68});
+    // Below the buttons, which take the clicks.
+    for (const QRect place : {QRect(16, 72, 289, 57), QRect(16, 136, 289, 57)}) {
+      auto* box = new QFrame(controls);
+      box->setGeometry(place);
+      box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    const auto button = [controls](const char* caption, QRect place) {
+      auto* b = new QPushButton(QString::fromUtf8(caption), controls);
       b->setGeometry(place);
+      b->setFont(SansSerif(13, true));
       return b;
     };
     connect(button("Start", {336, 20, 129, 25}), &QPushButton::clicked, this, [this] { orbit_.start(10); });
@@ -100,14 +115,38 @@ class MinimalWindow : public QWidget {
       turnStep_ = turnStep_ > 0 ? -1 : 1;
       turn_.start(50);
     });
-    for (const QRect place : {QRect(24, 40, 225, 12), QRect(16, 251, 161, 12), QRect(240, 251, 185, 12)})
-      (new QScrollBar(Qt::Horizontal, panel))->setGeometry(place);
-    for (const QRect place : {QRect(264, 36, 41, 22), QRect(184, 244, 33, 22), QRect(432, 244, 33, 22)})
-      (new QLineEdit(QStringLiteral("45"), panel))->setGeometry(place);
-    const std::pair<const char*, int> labels[] = {
-        {"Inklinationswinkel", 16}, {"Szene um 90°", 80}, {"Rahmen der Bahnebene", 156}};
-    for (const auto& [text, top] : labels) (new QLabel(QString::fromUtf8(text), panel))->move(24, top);
-    (new QLabel(QStringLiteral("( Grad )"), panel))->setFont(SansSerif(13, false));
+    const auto bar = [](QWidget* parent, QRect place) {
+      (new QScrollBar(Qt::Horizontal, parent))->setGeometry(place);
+    };
+    const auto edit = [](QWidget* parent, const char* text, QRect place) {
+      auto* readout = new QLineEdit(QString::fromUtf8(text), parent);
+      readout->setGeometry(place);
+      readout->setFont(SansSerif(13, true));
+    };
+    const auto label = [](QWidget* parent, const char* text, QPoint place, bool bold = true) {
+      auto* shown = new QLabel(QString::fromUtf8(text), parent);
+      shown->move(place);
+      shown->setFont(SansSerif(13, bold));
+    };
+    bar(controls, {24, 40, 225, 12});
+    edit(controls, "45", {264, 36, 41, 22});
+    label(controls, "Inklinationswinkel", {24, 16});
+    label(controls, "( Grad )", {152, 16}, false);
+    label(controls, "Szene um 90°", {24, 80});
+    label(controls, "um die Hochache", {24, 104});
+    label(controls, "Rahmen der Bahnebene", {24, 156});
+    for (const auto& [caption, top] : {std::pair{"sichtbar", 144}, std::pair{"unsichtbar", 168}}) {
+      auto* radio = new QRadioButton(QString::fromUtf8(caption), controls);
+      radio->setGeometry(216, top, 81, 17);
+      radio->setFont(SansSerif(13, false));
+      radio->setChecked(top == 144);
+    }
+    label(shape, "Exzentrizität der Ellipse", {16, 8});
+    label(shape, "Lage der Ellipse ( Periastronwink.)", {240, 8});
+    bar(shape, {16, 38, 161, 12});
+    bar(shape, {240, 38, 185, 12});
+    edit(shape, "0,62", {184, 31, 33, 22});
+    edit(shape, "179°", {432, 31, 33, 22});
     (new QPushButton(QStringLiteral("Löschen"), this))->setGeometry(928, 392, 75, 21);
     connect(&orbit_, &QTimer::timeout, this, [this] { Tick(); });
     connect(&turn_, &QTimer::timeout, this, [this] { Turn(); });
