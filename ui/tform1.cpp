@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "accessiblenames.h"
+#include "bitmappicture.h"
 #include "chart.h"
 #include "chartexport.h"
 #include "firstactivation.h"
@@ -132,11 +133,6 @@ void EnableTimer(QTimer* timer) {
   if (!timer->isActive()) timer->start();
 }
 
-// One of the pictures the program carries inside its binary.
-QImage LoadPicture(const char* resource) {
-  return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_RGB32);
-}
-
 }  // namespace
 
 TForm1::TForm1()
@@ -187,9 +183,9 @@ void TForm1::CreateControls() {
   Image1->setGeometry(520, 8, 488, 409);
   Button5 = MakeButton(client, QStringLiteral("Löschen"), {928, 392, 75, 21}, ControlFont(11, false));
 
-  surface_.SetPicture(SceneItem::Image2, LoadPicture(":/assets/telescope.bmp"));
-  surface_.SetPicture(SceneItem::Image3, LoadPicture(":/assets/arrow_right.bmp"));
-  surface_.SetPicture(SceneItem::Image4, LoadPicture(":/assets/arrow_left.bmp"));
+  surface_.SetPicture(SceneItem::Image2, LoadResourcePicture(QStringLiteral(":/assets/telescope.bmp")));
+  surface_.SetPicture(SceneItem::Image3, LoadResourcePicture(QStringLiteral(":/assets/arrow_right.bmp")));
+  surface_.SetPicture(SceneItem::Image4, LoadResourcePicture(QStringLiteral(":/assets/arrow_left.bmp")));
   surface_.SetPaintHandler([this] { PaintBox1Paint(scene_); });
   // A window that has just been created has never been painted.
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bitmappicture.h"
 #include "nearest.h"
 #include "orbit.h"
 
@@ -33,9 +34,7 @@ Colour BlendChannels(Colour old, Colour pen, double c) {
 
 }  // namespace
 
-QImage LoadChartPicture() {
-  return QImage(QStringLiteral(":/assets/chart.bmp")).convertToFormat(QImage::Format_RGB32);
-}
+QImage LoadChartPicture() { return LoadResourcePicture(QStringLiteral(":/assets/chart.bmp")); }
 
 void SaveChartBackground(SimulationState& state, const QImage& chart) {
   RgbBitmap& background = state.ChartBackground;
@@ -46,8 +45,8 @@ void SaveChartBackground(SimulationState& state, const QImage& chart) {
   const int height = std::min(chart.height(), background.height);
   for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(chart.constScanLine(y));
-    for (int x = 0; x < width; ++x)
-      background.pixels[static_cast<std::size_t>(y) * background.width + x] = FromQRgb(line[x]);
+    Colour* row = background.pixels.data() + static_cast<std::size_t>(y) * background.width;
+    for (int x = 0; x < width; ++x) row[x] = FromQRgb(line[x]);
   }
 }
 
