@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QTEST_MAIN for the widget tests, followed by a wait for the worker threads to leave the process.
-// Qt's painting hands large fills to pooled threads, which are detached: when the application
+// Qt hands parts of large paint jobs to pooled threads, which are detached: when the application
 // ends they are told to stop, but may still be unwinding when main returns. The leak checker of
 // the sanitizer build stops every thread of the process at exit and can crash on one that is
 // half gone, failing a test that passed.
