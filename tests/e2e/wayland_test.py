@@ -44,9 +44,14 @@ class Weston:
     def __init__(self, desktop):
         self.desktop = desktop
         self.env = dict(desktop.env, WAYLAND_DISPLAY="wayland-test")
+        # Without animations: a window still fading or zooming in shows blended colours.
+        config = os.path.join(desktop.work_dir, "weston.ini")
+        with open(config, "w") as file:
+            file.write("[shell]\nanimation=none\nstartup-animation=none\nfocus-animation=none\n")
         with open(os.path.join(desktop.work_dir, "weston.log"), "wb") as log:
-            desktop._start(["weston", "--backend=x11-backend.so", "--socket=wayland-test", "--idle-time=0",
-                            f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}"], stdout=log, stderr=log)
+            desktop._start(["weston", f"--config={config}", "--backend=x11-backend.so", "--socket=wayland-test",
+                            "--idle-time=0", f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}"],
+                           stdout=log, stderr=log)
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "wayland-test")
         wait_until(lambda: os.path.exists(socket), 30, "weston's socket")
 
