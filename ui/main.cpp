@@ -5,8 +5,10 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 #include "displaycheck.h"
+#include "pictureview.h"
 #include "runstatistics.h"
 #include "tform1.h"
 
@@ -36,7 +38,11 @@ int main(int argc, char* argv[]) {
   for (const int size : {16, 24, 48, 64}) icon.addFile(QStringLiteral(":/assets/icons/%1x%1.png").arg(size));
   QApplication::setWindowIcon(icon);
   TForm1 form;
-  if (RunStatistics::Wanted()) new RunStatistics(form);
+  std::unique_ptr<RunStatistics> statistics;
+  if (RunStatistics::Wanted()) {
+    statistics = std::make_unique<RunStatistics>(*form.Panel1);
+    QObject::connect(&form, &TForm1::OrbitTickDrawn, statistics.get(), &RunStatistics::CountTick);
+  }
   form.showMaximized();
   return application.exec();
 }

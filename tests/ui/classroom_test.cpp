@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "chartexport.h"
+#include "chartmenu.h"
 #include "formfixture.h"
 #include "pictureview.h"
 #include "widgettestmain.h"
@@ -32,7 +33,7 @@ void Press(TForm1& form, Qt::Key key, int times = 1, Qt::KeyboardModifiers modif
   for (int i = 0; i < times; ++i) QTest::keyClick(&form, key, modifiers);
 }
 
-int ShownPercent(TForm1& form) { return form.findChild<ZoomControl*>()->ShownPercent(); }
+int ShownPercent(TForm1& form) { return form.Zoom().ShownPercent(); }
 
 QHash<QWidget*, QRect> Geometries(TForm1& form) {
   QHash<QWidget*, QRect> geometries;
@@ -191,7 +192,7 @@ class ClassroomTest : public QObject {
     Press(*form, Qt::Key_Plus, 3);  // the file holds the picture, whatever the zoom
     const QTemporaryDir folder;
     const QString path = folder.filePath(name);
-    QVERIFY(form->findChild<ChartExport*>()->SaveChart(path, format.constData()));
+    QVERIFY(form->Export().SaveChart(path, format.constData()));
     const QImage saved(path, format.constData());
     QCOMPARE(saved.size(), QSize(488, 408));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->Chart());
@@ -199,7 +200,7 @@ class ClassroomTest : public QObject {
 
   void measurementsOfTwoRuns() {
     StartedForm form;
-    auto* exporter = form->findChild<ChartExport*>();
+    ChartExport* exporter = &form->Export();
     for (const int run : {1, 2}) {
       form->Button1->click();
       // The first run may have drawn many ticks by now; wait for ticks of this one.
@@ -254,7 +255,7 @@ class ClassroomTest : public QObject {
 
     const QString path = folder.filePath(target);
     const MessageBoxCatcher catcher;
-    QVERIFY(!form->findChild<ChartExport*>()->SaveChart(path, "PNG"));
+    QVERIFY(!form->Export().SaveChart(path, "PNG"));
     QVERIFY2(catcher.Text().contains(QDir::toNativeSeparators(path)), qPrintable(catcher.Text()));
     QVERIFY2(catcher.Text().contains(reason), qPrintable(catcher.Text()));
     QVERIFY(catcher.Text().startsWith(QStringLiteral("Das Diagramm konnte nicht gespeichert werden.")));
@@ -317,7 +318,7 @@ class ClassroomTest : public QObject {
 
   void chartMenuOffersEveryCommandByName() {
     StartedForm form;
-    QMenu* menu = form->findChild<ChartExport*>()->Menu();
+    QMenu* menu = form->Menu().Menu();
     QTest::keyClick(form.form.get(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(menu->isVisible());
     QStringList names;

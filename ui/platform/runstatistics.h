@@ -7,14 +7,16 @@
 #include <QElapsedTimer>
 #include <QObject>
 
-class TForm1;
-
 class RunStatistics : public QObject {
  public:
-  explicit RunStatistics(TForm1& form);
+  // Watches `scene` for its first paint.
+  explicit RunStatistics(QObject& scene);
   ~RunStatistics() override;
 
   static bool Wanted();
+
+  // An orbit tick has been drawn.
+  void CountTick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

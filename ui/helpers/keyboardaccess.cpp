@@ -2,45 +2,34 @@
 #include "keyboardaccess.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <utility>
 
-#include "tform1.h"
-
-KeyboardAccess::KeyboardAccess(TForm1& form) : form_(form) {
-  QWidget* const focusable[] = {
-      form.Button1, form.Button3,    form.Button2,    form.ScrollBar1,   form.Edit1,        form.Button7,
-      form.Button8, form.Button10,   form.Button11,   form.RadioButton1, form.RadioButton2, form.Button4,
-      form.Button9, form.ScrollBar3, form.ScrollBar4, form.Edit3,        form.Edit4,        form.Button5};
-  for (QWidget* control : focusable) control->installEventFilter(this);
+KeyboardAccess::KeyboardAccess(QWidget& window, const std::vector<QWidget*>& controls,
+                               std::vector<ButtonPair> pairs, CoveringPage page)
+    : window_(window), pairs_(std::move(pairs)), page_(page) {
+  for (QWidget* control : controls) control->installEventFilter(this);
   // Keys arrive at the window itself while no control has the focus.
-  form.installEventFilter(this);
-  form.Panel3->installEventFilter(this);
+  window.installEventFilter(this);
+  page.page->installEventFilter(this);
 }
 
 QPushButton* KeyboardAccess::PartnerOf(QObject* button) const {
-  const std::pair<QPushButton*, QPushButton*> pairs[] = {{form_.Button3, form_.Button7},
-                                                         {form_.Button10, form_.Button11}};
-  for (const auto& [one, other] : pairs) {
+  for (const auto& [one, other] : pairs_) {
     if (button == one) return other;
     if (button == other) return one;
   }
   return nullptr;
 }
 
-bool KeyboardAccess::PageShown() const { return form_.Panel3->isVisible(); }
-
 void KeyboardAccess::SettleFocus() {
   if (!heir_) return;
   // Someone has put the focus elsewhere in the meantime: that stands.
-  if (form_.focusWidget()) {
+  if (window_.focusWidget()) {
     heir_ = nullptr;
     return;
   }
@@ -55,9 +44,9 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide:
       // Only a control hidden by a handler counts, not one that goes with the minimised window.
       if (!static_cast<QWidget*>(watched)->isHidden()) break;
-      if (watched == form_.Panel3) {
-        form_.Button8->setFocus(Qt::OtherFocusReason);
-      } else if (QPushButton* partner = PartnerOf(watched); partner && form_.focusWidget() == watched) {
+      if (watched == page_.page) {
+        page_.opener->setFocus(Qt::OtherFocusReason);
+      } else if (QPushButton* partner = PartnerOf(watched); partner && window_.focusWidget() == watched) {
         // Qt would pass the focus on to the next control in the tab order, where one more key
         // press would act unseen. The focus rests on no control until the partner can take it.
         static_cast<QWidget*>(watched)->clearFocus();
@@ -65,7 +54,7 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::Show:
-      if (watched == form_.Panel3) form_.Button9->setFocus(Qt::OtherFocusReason);
+      if (watched == page_.page) page_.closer->setFocus(Qt::OtherFocusReason);
       break;
     case QEvent::KeyPress:
       return HandleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
@@ -80,14 +69,14 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyboardAccess::HandleKey(QWidget* receiver, const QKeyEvent& key) {
-  if (PageShown()) {
+  if (page_.page->isVisible()) {
     switch (key.key()) {
       case Qt::Key_Tab:
       case Qt::Key_Backtab:
-        form_.Button9->setFocus(Qt::TabFocusReason);
+        page_.closer->setFocus(Qt::TabFocusReason);
         return true;
       case Qt::Key_Escape:
-        if (!key.isAutoRepeat()) form_.Button9->click();
+        if (!key.isAutoRepeat()) page_.closer->click();
         return true;
       default:
         break;

@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessiblenames.h"
+#include "controldescription.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QHash>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <cmath>
 #include <functional>
 
-#include "pictureview.h"
-#include "readouts.h"
-#include "tform1.h"
-
 namespace {
 
-// A scroll bar position as its readout shows it.
 using ReadoutText = std::function<QString(int position)>;
 
 // The number that a readout text shows: "0,62" is 0.62, "179°" is 179.
@@ -85,65 +79,49 @@ void UseOwnInterface(QWidget* widget, InterfaceMaker maker) {
       QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
-void NameScrollBar(QScrollBar* bar, const QString& name, ReadoutText readout) {
-  bar->setAccessibleName(name);
+// Qt 6.4's AT-SPI bridge passes on no value text, so the value also stands in the bar's description.
+void DescribeScrollBar(QScrollBar* bar, const ReadoutText& readout) {
   const auto describe = [bar, readout] { bar->setAccessibleDescription(readout(bar->value())); };
   describe();
   QObject::connect(bar, &QScrollBar::valueChanged, bar, describe);
   UseOwnInterface(bar, [bar, readout] { return new ReadoutScrollBar(bar, readout); });
 }
 
-void NamePicture(PictureView* picture, const QString& name, const QString& description) {
-  picture->setAccessibleName(name);
-  picture->setAccessibleDescription(description);
-  UseOwnInterface(picture, [picture] { return new QAccessibleWidget(picture, QAccessible::Graphic); });
-}
-
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
-
-// The readout of a model parameter, worked out on a state of its own from the bar's position.
-template <typename Setter, typename Text>
-ReadoutText ParameterReadout(Setter set, Text text) {
-  return [set, text](int position) {
-    SimulationState state{};
-    set(state, position);
-    return FromStd(text(state));
-  };
+void ShowCaption(const ControlDescription& control) {
+  if (auto* label = qobject_cast<QLabel*>(control.widget)) {
+    label->setText(control.caption);
+    label->adjustSize();
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control.widget)) {
+    button->setText(control.caption);
+  }
 }
 
 }  // namespace
 
-void NameForScreenReaders(TForm1& form) {
-  NameScrollBar(form.ScrollBar1, QStringLiteral("Inklinationswinkel"),
-                [](int position) { return FromStd(InclinationText(position)); });
-  NameScrollBar(form.ScrollBar3, QStringLiteral("Exzentrizität der Ellipse"),
-                ParameterReadout(SetEccentricityPercent, [&form](const SimulationState& state) {
-                  return EccentricityText(state, form.DecimalSeparator());
-                }));
-  NameScrollBar(form.ScrollBar4, QStringLiteral("Lage der Ellipse (Periastronwinkel)"),
-                ParameterReadout(SetPeriastronDegrees, PeriastronText));
+bool TakesFocus(const ControlDescription& control) {
+  switch (control.role) {
+    case ControlRole::Button:
+    case ControlRole::PairedButton:
+    case ControlRole::ScrollBar:
+    case ControlRole::Readout:
+    case ControlRole::RadioButton:
+      return true;
+    default:
+      return false;
+  }
+}
 
-  form.Edit1->setAccessibleName(QStringLiteral("Anzeige Inklinationswinkel in Grad"));
-  form.Edit3->setAccessibleName(QStringLiteral("Anzeige Exzentrizität"));
-  form.Edit4->setAccessibleName(QStringLiteral("Anzeige Periastronwinkel"));
-
-  NamePicture(form.Panel1, QStringLiteral("Szene"),
-              QStringLiteral("Die beiden Neutronensterne auf ihren Bahnen, von der Erde aus gesehen; "
-                             "unten das Radioteleskop des Beobachters."));
-  NamePicture(form.Image1, QStringLiteral("Diagramm der Radialgeschwindigkeit"),
-              QStringLiteral("Die Radialgeschwindigkeit des Pulsars über der Zeit, eine Kurve je Lauf."));
-  NamePicture(form.Image5, QStringLiteral("Erklärungen"),
-              QStringLiteral("Erklärungen zum Binär-Pulsar PSR 1913+16 mit den Formeln der "
-                             "Radialgeschwindigkeit und der Bahnbewegung."));
-
-  form.Panel2->setAccessibleName(QStringLiteral("Steuerung"));
-  form.Panel5->setAccessibleName(QStringLiteral("Form der Bahn"));
-  form.Panel3->setAccessibleName(QStringLiteral("Informationsseite"));
-
-  form.Button10->setAccessibleDescription(QStringLiteral("Dreht die Szene um 90° um die Hochachse."));
-  form.Button11->setAccessibleDescription(QStringLiteral("Dreht die Szene in die Ausgangslage zurück."));
-  form.Button4->setAccessibleDescription(QStringLiteral("Kopiert das Diagramm in die Zwischenablage."));
-  form.Button5->setAccessibleDescription(QStringLiteral("Löscht die Kurven im Diagramm."));
-  form.RadioButton1->setAccessibleDescription(QStringLiteral("Rahmen der Bahnebene"));
-  form.RadioButton2->setAccessibleDescription(QStringLiteral("Rahmen der Bahnebene"));
+void DescribeControls(const ControlTable& controls) {
+  for (const ControlDescription& control : controls) {
+    if (!control.caption.isEmpty()) ShowCaption(control);
+    if (!control.name.isEmpty()) control.widget->setAccessibleName(control.name);
+    if (!control.description.isEmpty()) control.widget->setAccessibleDescription(control.description);
+    if (!control.toolTip.isEmpty()) control.widget->setToolTip(control.toolTip);
+    if (control.role == ControlRole::ScrollBar) {
+      DescribeScrollBar(static_cast<QScrollBar*>(control.widget), control.readout);
+    } else if (control.role == ControlRole::Picture) {
+      QWidget* const picture = control.widget;
+      UseOwnInterface(picture, [picture] { return new QAccessibleWidget(picture, QAccessible::Graphic); });
+    }
+  }
 }

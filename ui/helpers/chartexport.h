@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The chart's menu (right click on the chart, Shift+F10): save the chart picture as PNG or BMP,
-// save the measurements behind it as CSV, copy it, clear it. Saving writes a whole file or none;
-// a failure is shown in a German message box with its reason and path, and nothing else changes.
+// Saving the chart: its picture as PNG or BMP, and the measurements behind it as CSV. Saving
+// writes a whole file or none; a failure is shown in a German message box with its reason and
+// path, and nothing else changes.
 
-#include <QObject>
+#include <QImage>
 #include <QString>
+#include <functional>
+#include <string>
 
 #include "measurements.h"
 
-class QMenu;
-class TForm1;
+class QWidget;
 
-class ChartExport : public QObject {
-  Q_OBJECT
-
+class ChartExport {
  public:
-  // Also starts recording the measurements of every orbit tick; must come after the window's
-  // own handlers are bound, so that each tick is recorded after it is drawn, and after the other
-  // window commands, which the menu lists as well.
-  explicit ChartExport(TForm1& form);
+  // `dialogParent` owns the file dialogs and message boxes; `decimalSeparator` is the user's, as
+  // the readouts show it.
+  ChartExport(const QImage& chart, QWidget& dialogParent, std::function<std::string()> decimalSeparator);
 
-  QMenu* Menu() const { return menu_; }
+  // The tick that has just been drawn, and the chart cleared.
+  void RecordTick(const SimulationState& state) { measurements_.Record(state); }
+  void ClearMeasurements() { measurements_.Clear(); }
   const MeasurementLog& Measurements() const { return measurements_; }
 
   // Ask for a file in a German dialog, then save.
@@ -37,8 +37,9 @@ class ChartExport : public QObject {
                      QString* chosenFilter);
   bool Save(const QString& what, const QString& path, const QByteArray& content);
 
-  TForm1& form_;
-  QMenu* menu_;
+  const QImage& chart_;
+  QWidget& dialogParent_;
+  std::function<std::string()> decimalSeparator_;
   MeasurementLog measurements_;
   QString folder_;  // where the last file was saved
 };

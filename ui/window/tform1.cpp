@@ -16,13 +16,12 @@
 
 #include <exception>
 
-#include "accessiblenames.h"
 #include "bitmappicture.h"
 #include "chart.h"
 #include "chartexport.h"
+#include "chartmenu.h"
 #include "firstactivation.h"
 #include "focusmark.h"
-#include "help.h"
 #include "keyboardaccess.h"
 #include "orbit.h"
 #include "orbittimer.h"
@@ -64,22 +63,22 @@ QFrame* MakePanel(QWidget* parent, QRect geometry, QColor colour) {
   return panel;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry, const QFont& font) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* MakeButton(QWidget* parent, QRect geometry, const QFont& font) {
+  auto* button = new QPushButton(parent);
   button->setGeometry(geometry);
   button->setFont(font);
   button->setAutoDefault(false);
   return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QPoint place, const QFont& font) {
-  auto* label = new QLabel(text, parent);
+// Sized to its text when it gets one.
+QLabel* MakeLabel(QWidget* parent, QPoint place, const QFont& font) {
+  auto* label = new QLabel(parent);
   label->setFont(font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
   label->move(place);
-  label->adjustSize();
   return label;
 }
 
@@ -105,8 +104,8 @@ QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maxi
   return bar;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, const QString& caption, QRect geometry, const QFont& font) {
-  auto* radio = new QRadioButton(caption, parent);
+QRadioButton* MakeRadioButton(QWidget* parent, QRect geometry, const QFont& font) {
+  auto* radio = new QRadioButton(parent);
   radio->setGeometry(geometry);
   radio->setFont(font);
   QPalette palette = radio->palette();
@@ -140,18 +139,18 @@ TForm1::TForm1()
       scene_{state_, surface_, [this] { return RadioButton1->isChecked(); },
              [this] { return ScrollBar1->value(); }} {
   CreateControls();
+  const ControlTable controls = Controls();
+  DescribeControls(controls);
+  QWidget* previous = nullptr;
+  for (const ControlDescription& control : controls) {
+    if (!TakesFocus(control)) continue;
+    if (previous) setTabOrder(previous, control.widget);
+    previous = control.widget;
+  }
+  Button1->setFocus();
   FormCreate(this);
   BindHandlers();
-  // Only the first activation counts: switching to another program and back runs nothing.
-  new FirstActivation(*this, [this] { Dispatch(&TForm1::FormActivate, this); });
-  // Additions for the classroom and for keyboard and screen-reader users; at 100 % outside full
-  // screen and with no control focused they change nothing that shows.
-  new ZoomControl(*this);
-  InstallHelp(*this);
-  new ChartExport(*this);
-  keyboard_ = std::make_unique<KeyboardAccess>(*this);
-  new FocusMark(this);
-  NameForScreenReaders(*this);
+  AddHelpers(controls);
 }
 
 TForm1::~TForm1() = default;
@@ -162,7 +161,6 @@ void TForm1::CreateControls() {
   SetBackground(this, WindowColour);
   // Kept whole where the screen holds it; else fitted into it, and the client area scrolls.
   setGeometry(FitIntoArea(RestoredWindowBounds, screen()->availableGeometry()));
-  new RestoredWindowFitter(*this);
 
   // The controls need a client area of 1009 × 705; on a smaller screen the area scrolls.
   auto* scroller = new QScrollArea(this);
@@ -181,7 +179,7 @@ void TForm1::CreateControls() {
   // Direct children of the window, in creation order: later ones lie above earlier ones.
   Image1 = new PictureView(chart_, client);
   Image1->setGeometry(520, 8, 488, 409);
-  Button5 = MakeButton(client, QStringLiteral("Löschen"), {928, 392, 75, 21}, ControlFont(11, false));
+  Button5 = MakeButton(client, {928, 392, 75, 21}, ControlFont(11, false));
 
   surface_.SetPicture(SceneItem::Image2, LoadResourcePicture(QStringLiteral(":/assets/telescope.bmp")));
   surface_.SetPicture(SceneItem::Image3, LoadResourcePicture(QStringLiteral(":/assets/arrow_right.bmp")));
@@ -195,32 +193,32 @@ void TForm1::CreateControls() {
   Panel2 = MakePanel(client, {520, 424, 488, 265}, PanelColour);
   Shape3 = new OutlineBox(FrameOutlineColour, Panel2);
   Shape3->setGeometry(16, 136, 289, 57);
-  Label1 = MakeLabel(Panel2, QStringLiteral("Inklinationswinkel"), {24, 16}, bold13);
-  Label2 = MakeLabel(Panel2, QStringLiteral("( Grad )"), {152, 16}, regular13);
-  Label5 = MakeLabel(Panel2, QStringLiteral("Szene um 90° "), {24, 80}, bold13);
-  Label6 = MakeLabel(Panel2, QStringLiteral("Rahmen der Bahnebene"), {24, 156}, bold13);
-  Label7 = MakeLabel(Panel2, QStringLiteral("um die Hochache"), {24, 104}, bold13);
+  Label1 = MakeLabel(Panel2, {24, 16}, bold13);
+  Label2 = MakeLabel(Panel2, {152, 16}, regular13);
+  Label5 = MakeLabel(Panel2, {24, 80}, bold13);
+  Label6 = MakeLabel(Panel2, {24, 156}, bold13);
+  Label7 = MakeLabel(Panel2, {24, 104}, bold13);
   Shape4 = new OutlineBox(FrameOutlineColour, Panel2);
   Shape4->setGeometry(16, 72, 289, 57);
-  Button1 = MakeButton(Panel2, QStringLiteral("Start"), {336, 20, 129, 25}, bold13);
-  Button3 = MakeButton(Panel2, QStringLiteral("Stop"), {336, 60, 129, 25}, bold13);
-  Button2 = MakeButton(Panel2, QStringLiteral("ENDE"), {336, 180, 129, 25}, bold13);
+  Button1 = MakeButton(Panel2, {336, 20, 129, 25}, bold13);
+  Button3 = MakeButton(Panel2, {336, 60, 129, 25}, bold13);
+  Button2 = MakeButton(Panel2, {336, 180, 129, 25}, bold13);
   ScrollBar1 = MakeScrollBar(Panel2, {24, 40, 225, 12}, -90, 90, 45);
   Edit1 = MakeEdit(Panel2, {264, 36, 41, 22}, bold13, false);
-  Button7 = MakeButton(Panel2, QStringLiteral("Weiter"), {336, 60, 129, 25}, bold13);
+  Button7 = MakeButton(Panel2, {336, 60, 129, 25}, bold13);
   Button7->hide();
-  Button8 = MakeButton(Panel2, QStringLiteral("Info"), {336, 140, 129, 25}, bold13);
-  Button10 = MakeButton(Panel2, QStringLiteral("Drehen"), {160, 84, 113, 25}, bold13);
-  Button11 = MakeButton(Panel2, QStringLiteral("Zurückdrehen"), {168, 84, 113, 25}, bold13);
+  Button8 = MakeButton(Panel2, {336, 140, 129, 25}, bold13);
+  Button10 = MakeButton(Panel2, {160, 84, 113, 25}, bold13);
+  Button11 = MakeButton(Panel2, {168, 84, 113, 25}, bold13);
   Button11->hide();
-  RadioButton1 = MakeRadioButton(Panel2, QStringLiteral("sichtbar"), {216, 144, 73, 17}, regular13);
-  RadioButton2 = MakeRadioButton(Panel2, QStringLiteral("unsichtbar"), {216, 168, 81, 17}, regular13);
+  RadioButton1 = MakeRadioButton(Panel2, {216, 144, 73, 17}, regular13);
+  RadioButton2 = MakeRadioButton(Panel2, {216, 168, 81, 17}, regular13);
   RadioButton1->setChecked(true);
-  Button4 = MakeButton(Panel2, QStringLiteral("Clipboard"), {336, 100, 129, 25}, bold13);
+  Button4 = MakeButton(Panel2, {336, 100, 129, 25}, bold13);
 
   Panel5 = MakePanel(client, {520, 637, 489, 68}, PanelColour);
-  Label8 = MakeLabel(Panel5, QStringLiteral("Lage der Ellipse ( Periastronwink.)"), {240, 8}, bold13);
-  Label9 = MakeLabel(Panel5, QStringLiteral("Exzentrizität der Ellipse"), {16, 8}, bold13);
+  Label8 = MakeLabel(Panel5, {240, 8}, bold13);
+  Label9 = MakeLabel(Panel5, {16, 8}, bold13);
   ScrollBar3 = MakeScrollBar(Panel5, {16, 38, 161, 12}, 0, 70, 62);
   ScrollBar4 = MakeScrollBar(Panel5, {240, 38, 185, 12}, -180, 180, -1);
   Edit3 = MakeEdit(Panel5, {184, 31, 33, 22}, bold13, true);
@@ -229,20 +227,50 @@ void TForm1::CreateControls() {
   Panel3 = MakePanel(client, {8, 8, 1001, 697}, PanelColour);
   Image5 = new PictureView(QStringLiteral(":/assets/info.jpg"), Panel3);
   Image5->setGeometry(96, 8, 799, 630);
-  Label10 = MakeLabel(Panel3, QStringLiteral("Binär-Pulsar · 2026"), {840, 664}, regular13);
-  Button9 = MakeButton(Panel3, QStringLiteral("Zurück"), {416, 648, 153, 25}, bold13);
+  Label10 = MakeLabel(Panel3, {840, 664}, regular13);
+  Button9 = MakeButton(Panel3, {416, 648, 153, 25}, bold13);
   Panel3->hide();
 
   Timer2 = MakeTimer(this, 50);
   Timer3 = MakeTimer(this, 50);
   Timer4 = MakeTimer(this, 10);
+}
 
-  // Keyboard order: the control panel, the information page, the orbit-shape panel, "Löschen".
-  QWidget* const tabOrder[] = {Button1, Button3,    Button2,    ScrollBar1,   Edit1,        Button7,
-                               Button8, Button10,   Button11,   RadioButton1, RadioButton2, Button4,
-                               Button9, ScrollBar3, ScrollBar4, Edit3,        Edit4,        Button5};
-  for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-  Button1->setFocus();
+// Additions for the classroom and for keyboard and screen-reader users; at 100 % outside full
+// screen and with no control focused they change nothing that shows. Each listens to the
+// window's signals, so their order here does not matter, but the zoom takes the layout as the
+// controls have it now.
+void TForm1::AddHelpers(const ControlTable& controls) {
+  // Only the first activation counts: switching to another program and back runs nothing.
+  firstActivation_ =
+      std::make_unique<FirstActivation>(*this, [this] { Dispatch(&TForm1::FormActivate, this); });
+  restoredWindowFitter_ = std::make_unique<RestoredWindowFitter>(*this);
+
+  zoom_ = std::make_unique<ZoomControl>(*this, *static_cast<QScrollArea*>(centralWidget()));
+  for (PictureView* picture : {Panel1, Image1, Image5})
+    connect(zoom_.get(), &ZoomControl::Zoomed, picture, &PictureView::SetScale);
+
+  export_ = std::make_unique<ChartExport>(chart_, *this, [this] { return decimalSeparator_; });
+  connect(this, &TForm1::OrbitTickDrawn, this,
+          [this](const SimulationState& state) { export_->RecordTick(state); });
+  connect(this, &TForm1::ChartCleared, this, [this] { export_->ClearMeasurements(); });
+
+  std::vector<QWidget*> focusable;
+  std::vector<ButtonPair> pairs;
+  for (const ControlDescription& control : controls) {
+    if (TakesFocus(control)) focusable.push_back(control.widget);
+    // Each pair once.
+    if (control.role == ControlRole::PairedButton && control.widget < control.partner)
+      pairs.emplace_back(static_cast<QPushButton*>(control.widget),
+                         static_cast<QPushButton*>(control.partner));
+  }
+  keyboard_ =
+      std::make_unique<KeyboardAccess>(*this, focusable, pairs, CoveringPage{Panel3, Button8, Button9});
+  connect(this, &TForm1::HandlerFinished, keyboard_.get(), &KeyboardAccess::SettleFocus);
+  focusMark_ = std::make_unique<FocusMark>(this);
+
+  MakeCommands();
+  zoom_->RestoreRemembered();
 }
 
 void TForm1::BindHandlers() {
@@ -291,7 +319,7 @@ void TForm1::Dispatch(Handler handler, QObject* sender) {
     ShowError(error.what());
   }
   RepaintMarkedRegions();
-  keyboard_->SettleFocus();
+  emit HandlerFinished();
 }
 
 void TForm1::ShowError(const char* message) {
@@ -343,6 +371,12 @@ void TForm1::FormActivate(QObject*) {
 
 // ---- shared steps ---------------------------------------------------------------------------
 
+void TForm1::ClearChart() {
+  RestoreChart(state_, chart_);
+  chartChanged_ = chart_.rect();
+  emit ChartCleared();
+}
+
 void TForm1::SetViewToRestAngle() {
   state_.ViewTurn = state_.SceneTurned ? static_cast<double>(HalfPi) : 0.0;
 }
@@ -385,7 +419,10 @@ void TForm1::Button2Click(QObject*) {
   close();
 }
 
-void TForm1::Timer4Timer(QObject*) { chartChanged_ |= OrbitTimerTick(scene_, chart_); }
+void TForm1::Timer4Timer(QObject*) {
+  chartChanged_ |= OrbitTimerTick(scene_, chart_);
+  emit OrbitTickDrawn(state_);
+}
 
 // ---- scene and parameter controls -----------------------------------------------------------
 
@@ -402,8 +439,7 @@ void TForm1::ScrollBar1Change(QObject*) {
 }
 
 void TForm1::ScrollBar3Change(QObject*) {
-  RestoreChart(state_, chart_);
-  chartChanged_ = chart_.rect();
+  ClearChart();
   SetEccentricityPercent(state_, ScrollBar3->value());
   SetPeriastronDegrees(state_, ScrollBar4->value());
   ShowReadout(Edit3, EccentricityText(state_, decimalSeparator_));
@@ -507,9 +543,6 @@ void TForm1::Button9Click(QObject*) {
   DrawOrbitTracks(scene_);
 }
 
-void TForm1::Button5Click(QObject*) {
-  RestoreChart(state_, chart_);
-  chartChanged_ = chart_.rect();
-}
+void TForm1::Button5Click(QObject*) { ClearChart(); }
 
 void TForm1::Button4Click(QObject*) { CopyChartToClipboard(chart_); }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zoom.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -13,9 +12,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-
-#include "pictureview.h"
-#include "tform1.h"
 
 namespace {
 
@@ -44,13 +40,12 @@ bool Remembers() { return !QCoreApplication::organizationName().isEmpty(); }
 
 }  // namespace
 
-ZoomControl::ZoomControl(TForm1& form)
-    : QObject(&form),
-      form_(form),
-      scroller_(static_cast<QScrollArea*>(form.centralWidget())),
-      content_(scroller_->widget()),
+ZoomControl::ZoomControl(QWidget& window, QScrollArea& scroller)
+    : window_(window),
+      scroller_(&scroller),
+      content_(scroller.widget()),
       contentSize_(content_->size()),
-      windowFont_(form.font()),
+      windowFont_(window.font()),
       toolTipFont_(QToolTip::font()) {
   for (std::size_t i = 0; i < PopupClasses.size(); ++i) popupFonts_[i] = QApplication::font(PopupClasses[i]);
   for (QWidget* widget : content_->findChildren<QWidget*>()) {
@@ -61,12 +56,10 @@ ZoomControl::ZoomControl(TForm1& form)
       original.lineWidth = frame->lineWidth();
     originals_.insert(widget, original);
   }
-  AddAction(QStringLiteral("Vergrößern"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
-            &ZoomControl::ZoomIn);
-  AddAction(QStringLiteral("Verkleinern"), {Qt::CTRL | Qt::Key_Minus}, &ZoomControl::ZoomOut);
-  AddAction(QStringLiteral("Originalgröße"), {Qt::CTRL | Qt::Key_0}, &ZoomControl::ResetZoom);
-  AddAction(QStringLiteral("Vollbild ein oder aus"), {Qt::Key_F11}, &ZoomControl::ToggleFullScreen);
+  window.installEventFilter(this);
+}
 
+void ZoomControl::RestoreRemembered() {
   if (Remembers()) {
     const QSettings settings;
     const int percent = settings.value(ZoomKey, 100).toInt();
@@ -74,15 +67,6 @@ ZoomControl::ZoomControl(TForm1& form)
     restoreFullScreen_ = settings.value(FullScreenKey, false).toBool();
   }
   if (windowPercent_ != 100) Show(windowPercent_);
-  form.installEventFilter(this);
-}
-
-void ZoomControl::AddAction(const QString& text, std::initializer_list<QKeySequence> keys,
-                            void (ZoomControl::*act)()) {
-  auto* action = new QAction(text, this);
-  action->setShortcuts(QList<QKeySequence>(keys));
-  connect(action, &QAction::triggered, this, act);
-  form_.addAction(action);
 }
 
 int ZoomControl::FittingPercent(QSize available) const {
@@ -94,7 +78,7 @@ int ZoomControl::FittingPercent(QSize available) const {
   return fitting;
 }
 
-bool ZoomControl::FullScreen() const { return form_.windowState() & Qt::WindowFullScreen; }
+bool ZoomControl::FullScreen() const { return window_.windowState() & Qt::WindowFullScreen; }
 
 void ZoomControl::Step(int direction) {
   const auto shown = std::find(Steps.begin(), Steps.end(), shownPercent_);
@@ -110,13 +94,13 @@ void ZoomControl::ResetZoom() {
   Remember();
 }
 
-void ZoomControl::ToggleFullScreen() { form_.setWindowState(form_.windowState() ^ Qt::WindowFullScreen); }
+void ZoomControl::ToggleFullScreen() { window_.setWindowState(window_.windowState() ^ Qt::WindowFullScreen); }
 
 void ZoomControl::Show(int percent) {
   shownPercent_ = percent;
   const double factor = percent / 100.0;
   scroller_->setAlignment(FullScreen() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-  form_.setFont(Scaled(windowFont_, factor));
+  window_.setFont(Scaled(windowFont_, factor));
   ScaleApplicationFonts(factor);
   content_->setFixedSize(Scaled(QRect(QPoint(0, 0), contentSize_), factor).size());
   for (auto entry = originals_.cbegin(); entry != originals_.cend(); ++entry) {
@@ -130,8 +114,8 @@ void ZoomControl::Show(int percent) {
     if (auto* label = dynamic_cast<QLabel*>(widget); label && percent != 100)
       geometry.setSize(geometry.size().expandedTo(label->sizeHint()));
     widget->setGeometry(geometry);
-    if (auto* picture = dynamic_cast<PictureView*>(widget)) picture->SetScale(factor);
   }
+  emit Zoomed(factor);
 }
 
 ZoomControl::~ZoomControl() { ScaleApplicationFonts(1); }
@@ -151,12 +135,12 @@ void ZoomControl::Remember() const {
 }
 
 bool ZoomControl::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_ && event->type() == QEvent::Show && restoreFullScreen_) {
+  if (watched == &window_ && event->type() == QEvent::Show && restoreFullScreen_) {
     // Before the window is mapped, so that it comes up in full screen at once.
     restoreFullScreen_ = false;
-    form_.setWindowState(form_.windowState() | Qt::WindowFullScreen);
-  } else if (watched == &form_ && event->type() == QEvent::WindowStateChange) {
-    const QSize screen = form_.screen()->geometry().size();
+    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
+  } else if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+    const QSize screen = window_.screen()->geometry().size();
     Show(FullScreen() ? FittingPercent(screen) : windowPercent_);
     Remember();
   }

@@ -3,21 +3,18 @@
 
 #include <QDateTime>
 #include <QEvent>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "pictureview.h"
-#include "tform1.h"
-
-RunStatistics::RunStatistics(TForm1& form) : QObject(&form) {
+RunStatistics::RunStatistics(QObject& scene) {
   clock_.start();
-  connect(form.Timer4, &QTimer::timeout, this, [this] {
-    lastTickNs_ = clock_.nsecsElapsed();
-    if (ticks_++ == 0) firstTickNs_ = lastTickNs_;
-  });
-  form.Panel1->installEventFilter(this);
+  scene.installEventFilter(this);
+}
+
+void RunStatistics::CountTick() {
+  lastTickNs_ = clock_.nsecsElapsed();
+  if (ticks_++ == 0) firstTickNs_ = lastTickNs_;
 }
 
 RunStatistics::~RunStatistics() {

@@ -7,17 +7,29 @@
 
 #include <QObject>
 #include <QPointer>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QPushButton;
 class QScrollBar;
 class QWheelEvent;
 class QWidget;
-class TForm1;
+
+// A page laid over the window, the button that shows it and the one that hides it again.
+struct CoveringPage {
+  QWidget* page;
+  QPushButton* opener;
+  QPushButton* closer;
+};
+
+using ButtonPair = std::pair<QPushButton*, QPushButton*>;
 
 class KeyboardAccess : public QObject {
  public:
-  explicit KeyboardAccess(TForm1& form);
+  // `controls`: every control that the keyboard reaches; `pairs`: buttons that share a place.
+  KeyboardAccess(QWidget& window, const std::vector<QWidget*>& controls, std::vector<ButtonPair> pairs,
+                 CoveringPage page);
 
   // Gives the focus to the button that took a focused button's place, once that button can take
   // it. Runs after every handler, so that the handler's own steps finish first: "Drehen" shows
@@ -29,12 +41,13 @@ class KeyboardAccess : public QObject {
 
  private:
   QPushButton* PartnerOf(QObject* button) const;
-  bool PageShown() const;
   bool HandleKey(QWidget* receiver, const QKeyEvent& key);
   static bool HandleScrollBarKey(QScrollBar* bar, int key);
   bool HandleWheel(QScrollBar* bar, const QWheelEvent& wheel);
 
-  TForm1& form_;
+  QWidget& window_;
+  const std::vector<ButtonPair> pairs_;
+  const CoveringPage page_;
   QPointer<QPushButton> heir_;     // takes the focus when it is shown and enabled
   QPointer<QScrollBar> wheelBar_;  // the bar that the wheel turned last
   int wheelEighths_ = 0;           // its turn not yet worth a whole step, in eighths of a degree

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Full screen and zoom for projectors. The window's content keeps its layout and grows as a
-// whole: every control's place and size and every font by the zoom factor, the pictures without
-// smoothing. At 100 % outside full screen nothing differs from the plain layout. In full screen
+// whole: every control's place and size and every font by the zoom factor; the pictures follow
+// `Zoomed`. At 100 % outside full screen nothing differs from the plain layout. In full screen
 // the content takes the largest step that fits the screen, centred on the window colour.
 //
 // The zoom and the full-screen state are kept in the application's settings when the
@@ -16,10 +16,8 @@
 #include <array>
 #include <optional>
 
-class QAction;
 class QScrollArea;
 class QWidget;
-class TForm1;
 
 class ZoomControl : public QObject {
   Q_OBJECT
@@ -27,9 +25,9 @@ class ZoomControl : public QObject {
  public:
   static constexpr std::array<int, 6> Steps = {100, 125, 150, 200, 250, 300};  // per cent
 
-  // Takes the form's layout as it is now as the 100 % layout, adds the zoom and full-screen
-  // actions to the form and restores the remembered zoom.
-  explicit ZoomControl(TForm1& form);
+  // Takes the layout of the scroll area's content as it is now as the 100 % layout. The
+  // remembered zoom is shown from `RestoreRemembered` on.
+  ZoomControl(QWidget& window, QScrollArea& scroller);
   ~ZoomControl() override;  // the application's fonts as they were
 
   int ShownPercent() const { return shownPercent_; }
@@ -37,10 +35,16 @@ class ZoomControl : public QObject {
   // The largest step whose content fits into `available` (pixels); 100 % when none does.
   int FittingPercent(QSize available) const;
 
+  void RestoreRemembered();
+
   void ZoomIn() { Step(+1); }
   void ZoomOut() { Step(-1); }
   void ResetZoom();
   void ToggleFullScreen();
+
+ signals:
+  // The content now shows `factor` times its 100 % size.
+  void Zoomed(double factor);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,14 +56,13 @@ class ZoomControl : public QObject {
     int lineWidth = 0;          // frames only
   };
 
-  void AddAction(const QString& text, std::initializer_list<QKeySequence> keys, void (ZoomControl::*act)());
   void Step(int direction);
   void Show(int percent);
   void ScaleApplicationFonts(double factor) const;
   void Remember() const;
   bool FullScreen() const;
 
-  TForm1& form_;
+  QWidget& window_;
   QScrollArea* scroller_;
   QWidget* content_;
   QSize contentSize_;

@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartexport.h"
 
-#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QStandardPaths>
-#include <QTimer>
-
-#include "pictureview.h"
-#include "tform1.h"
+#include <utility>
 
 namespace {
 
@@ -60,44 +53,13 @@ QString WriteWholeFile(const QString& path, const QByteArray& content) {
   return reason;
 }
 
-ChartExport::ChartExport(TForm1& form) : QObject(&form), form_(form), menu_(new QMenu(&form)) {
-  menu_->setAccessibleName(QStringLiteral("Diagramm-Menü"));
-  const auto add = [this](const QString& text, QKeySequence key, auto act) {
-    auto* action = menu_->addAction(text, this, act);
-    if (!key.isEmpty()) {
-      action->setShortcut(key);
-      form_.addAction(action);
-    }
-  };
-  add(QStringLiteral("Diagramm speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveChartAs(); });
-  add(QStringLiteral("Messwerte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-      [this] { SaveMeasurementsAs(); });
-  menu_->addSeparator();
-  add(QStringLiteral("Diagramm kopieren"), {}, [this] { form_.Button4->click(); });
-  add(QStringLiteral("Löschen"), {}, [this] { form_.Button5->click(); });
-  // The window's other commands, so that the menu shows every key there is.
-  menu_->addSeparator();
-  for (QAction* action : form.actions())
-    if (!menu_->actions().contains(action)) menu_->addAction(action);
-
-  form.Image1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(form.Image1, &QWidget::customContextMenuRequested, this,
-          [this](QPoint place) { menu_->popup(form_.Image1->mapToGlobal(place)); });
-  auto* open = new QAction(QStringLiteral("Diagramm-Menü öffnen"), this);
-  open->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
-  connect(open, &QAction::triggered, this,
-          [this] { menu_->popup(form_.Image1->mapToGlobal(form_.Image1->rect().center())); });
-  form.addAction(open);
-
-  connect(form.Timer4, &QTimer::timeout, this, [this] { measurements_.Record(form_.State()); });
-  // The two ways the chart is cleared.
-  connect(form.Button5, &QPushButton::clicked, this, [this] { measurements_.Clear(); });
-  connect(form.ScrollBar3, &QScrollBar::valueChanged, this, [this] { measurements_.Clear(); });
-}
+ChartExport::ChartExport(const QImage& chart, QWidget& dialogParent,
+                         std::function<std::string()> decimalSeparator)
+    : chart_(chart), dialogParent_(dialogParent), decimalSeparator_(std::move(decimalSeparator)) {}
 
 QString ChartExport::AskForFile(const QString& title, const QString& name, const QStringList& filters,
                                 QString* chosenFilter) {
-  QFileDialog dialog(&form_, title, folder_);
+  QFileDialog dialog(&dialogParent_, title, folder_);
   // Qt's own dialog, so that its texts are German whatever the desktop.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -108,7 +70,7 @@ QString ChartExport::AskForFile(const QString& title, const QString& name, const
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
   dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(QFileInfo(name).suffix());
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
     dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1));
   });
   dialog.selectFile(name);
@@ -142,18 +104,19 @@ bool ChartExport::SaveChart(const QString& path, const char* format) {
   QByteArray content;
   QBuffer buffer(&content);
   buffer.open(QIODevice::WriteOnly);
-  form_.Chart().save(&buffer, format);
+  chart_.save(&buffer, format);
   return Save(QStringLiteral("Das Diagramm"), path, content);
 }
 
 bool ChartExport::SaveMeasurements(const QString& path) {
-  return Save(QStringLiteral("Die Messwerte"), path, MeasurementsCsv(measurements_.Rows(), QLocale()));
+  const QLocale numbers = decimalSeparator_() == "," ? QLocale(QLocale::German) : QLocale::c();
+  return Save(QStringLiteral("Die Messwerte"), path, MeasurementsCsv(measurements_.Rows(), numbers));
 }
 
 bool ChartExport::Save(const QString& what, const QString& path, const QByteArray& content) {
   const QString reason = WriteWholeFile(path, content);
   if (reason.isEmpty()) return true;
-  QMessageBox::warning(&form_, QStringLiteral("Speichern fehlgeschlagen"),
+  QMessageBox::warning(&dialogParent_, QStringLiteral("Speichern fehlgeschlagen"),
                        QStringLiteral("%1 konnte nicht gespeichert werden.\n\nDatei: %2\n\nGrund: %3")
                            .arg(what, QDir::toNativeSeparators(path), reason));
   return false;

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartmenu.h"
+
+#include <QMenu>
+#include <QWidget>
+
+ChartMenu::ChartMenu(QWidget& chart, const QList<QAction*>& commands)
+    : chart_(chart), menu_(new QMenu(chart.window())) {
+  menu_->setAccessibleName(QStringLiteral("Diagramm-Menü"));
+  for (QAction* command : commands) {
+    if (command)
+      menu_->addAction(command);
+    else
+      menu_->addSeparator();
+  }
+  chart.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&chart, &QWidget::customContextMenuRequested, menu_,
+                   [this](QPoint place) { menu_->popup(chart_.mapToGlobal(place)); });
+}
+
+ChartMenu::~ChartMenu() { delete menu_; }
+
+void ChartMenu::Open() { menu_->popup(chart_.mapToGlobal(chart_.rect().center())); }

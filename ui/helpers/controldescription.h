@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the window tells its helpers about one of its controls: the words it shows and speaks,
+// and the part it plays. The window keeps one list of these in keyboard order.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+enum class ControlRole {
+  Button,        // a push button of its own place
+  PairedButton,  // shares its place with `partner`; one of the two is shown
+  ScrollBar,     // sets a value that its readout `partner` shows
+  Readout,       // a box that shows a value
+  RadioButton,
+  Label,
+  Picture,  // the scene, the chart, the information page's picture
+  Panel,
+};
+
+struct ControlDescription {
+  QWidget* widget = nullptr;
+  ControlRole role = ControlRole::Button;
+  QString caption = {};      // the text it shows; empty where it shows none of its own
+  QString name = {};         // for screen readers; empty where the caption says it
+  QString description = {};  // for screen readers; empty where the tooltip says it
+  QString toolTip = {};
+  QWidget* partner = nullptr;
+  // Scroll bars: a position as the readout shows it ("179°" for −1).
+  std::function<QString(int position)> readout = {};
+};
+
+using ControlTable = std::vector<ControlDescription>;
+
+// Whether the keyboard reaches the control with Tab.
+bool TakesFocus(const ControlDescription& control);
+
+// Sets every control's caption, screen-reader name and description and tooltip; scroll bars
+// tell their value as their readout shows it.
+void DescribeControls(const ControlTable& controls);

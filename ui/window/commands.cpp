@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every command of the window that has no button of its own, or a key besides its button, in one
+// place; the chart's menu lists them.
+
+#include <QAction>
+#include <QPushButton>
+
+#include "chartexport.h"
+#include "chartmenu.h"
+#include "pictureview.h"
+#include "tform1.h"
+#include "zoom.h"
+
+void TForm1::MakeCommands() {
+  const auto command = [this](const QString& text, QList<QKeySequence> keys, auto act) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, act);
+    if (!keys.isEmpty()) addAction(action);
+    return action;
+  };
+  QAction* const saveChart =
+      command(QStringLiteral("Diagramm speichern …"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+              [this] { export_->SaveChartAs(); });
+  QAction* const saveMeasurements =
+      command(QStringLiteral("Messwerte speichern …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+              [this] { export_->SaveMeasurementsAs(); });
+  QAction* const copy = command(QStringLiteral("Diagramm kopieren"), {}, [this] { Button4->click(); });
+  QAction* const clear = command(QStringLiteral("Löschen"), {}, [this] { Button5->click(); });
+  QAction* const zoomIn =
+      command(QStringLiteral("Vergrößern"),
+              {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+              [this] { zoom_->ZoomIn(); });
+  QAction* const zoomOut = command(QStringLiteral("Verkleinern"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                                   [this] { zoom_->ZoomOut(); });
+  QAction* const originalSize = command(QStringLiteral("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                                        [this] { zoom_->ResetZoom(); });
+  QAction* const fullScreen = command(QStringLiteral("Vollbild ein oder aus"), {QKeySequence(Qt::Key_F11)},
+                                      [this] { zoom_->ToggleFullScreen(); });
+  QAction* const help = command(QStringLiteral("Erklärungen anzeigen"), {QKeySequence(Qt::Key_F1)},
+                                [this] { Button8->click(); });
+  command(QStringLiteral("Diagramm-Menü öffnen"), {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+          [this] { chartMenu_->Open(); });
+
+  chartMenu_ = std::make_unique<ChartMenu>(
+      *Image1, QList<QAction*>{saveChart, saveMeasurements, nullptr, copy, clear, nullptr, zoomIn, zoomOut,
+                               originalSize, fullScreen, help});
+}

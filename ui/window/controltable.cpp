@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one list of what the window's controls show and say, in keyboard order: the control panel,
+// the information page, the orbit-shape panel, "Löschen"; then what Tab does not reach.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "pictureview.h"
+#include "readouts.h"
+#include "tform1.h"
+
+namespace {
+
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The readout of a model parameter, worked out on a state of its own from the bar's position.
+template <typename Setter, typename Text>
+std::function<QString(int)> ParameterReadout(Setter set, Text text) {
+  return [set, text](int position) {
+    SimulationState state{};
+    set(state, position);
+    return FromStd(text(state));
+  };
+}
+
+}  // namespace
+
+ControlTable TForm1::Controls() {
+  using enum ControlRole;
+  const auto inclination = [](int position) { return FromStd(InclinationText(position)); };
+  const auto eccentricity = ParameterReadout(SetEccentricityPercent, [this](const SimulationState& state) {
+    return EccentricityText(state, decimalSeparator_);
+  });
+  const auto periastron = ParameterReadout(SetPeriastronDegrees, PeriastronText);
+  return {
+      {.widget = Button1,
+       .role = Button,
+       .caption = "Start",
+       .toolTip = "Startet einen neuen Lauf: Die Kurve beginnt links, in der anderen Farbe über den alten."},
+      {.widget = Button3,
+       .role = PairedButton,
+       .caption = "Stop",
+       .toolTip = "Hält die Animation an.",
+       .partner = Button7},
+      {.widget = Button2, .role = Button, .caption = "ENDE", .toolTip = "Beendet das Programm."},
+      {.widget = ScrollBar1,
+       .role = ScrollBar,
+       .name = "Inklinationswinkel",
+       .toolTip = "Neigung der Bahnebene gegen die Blickrichtung, von −90° bis 90°.",
+       .partner = Edit1,
+       .readout = inclination},
+      {.widget = Edit1,
+       .role = Readout,
+       .name = "Anzeige Inklinationswinkel in Grad",
+       .toolTip = "Der eingestellte Inklinationswinkel in Grad."},
+      {.widget = Button7,
+       .role = PairedButton,
+       .caption = "Weiter",
+       .toolTip = "Setzt die angehaltene Animation fort.",
+       .partner = Button3},
+      {.widget = Button8,
+       .role = Button,
+       .caption = "Info",
+       .toolTip = "Zeigt die Seite mit den Erklärungen (F1)."},
+      {.widget = Button10,
+       .role = PairedButton,
+       .caption = "Drehen",
+       .description = "Dreht die Szene um 90° um die Hochachse.",
+       .toolTip = "Dreht die Szene in einer kurzen Animation um 90° um die senkrechte Achse.",
+       .partner = Button11},
+      {.widget = Button11,
+       .role = PairedButton,
+       .caption = "Zurückdrehen",
+       .description = "Dreht die Szene in die Ausgangslage zurück.",
+       .toolTip = "Dreht die Szene zurück in die Ausgangslage.",
+       .partner = Button10},
+      {.widget = RadioButton1,
+       .role = RadioButton,
+       .caption = "sichtbar",
+       .description = "Rahmen der Bahnebene",
+       .toolTip = "Zeigt den Rahmen der Bahnebene."},
+      {.widget = RadioButton2,
+       .role = RadioButton,
+       .caption = "unsichtbar",
+       .description = "Rahmen der Bahnebene",
+       .toolTip = "Blendet den Rahmen der Bahnebene aus."},
+      {.widget = Button4,
+       .role = Button,
+       .caption = "Clipboard",
+       .description = "Kopiert das Diagramm in die Zwischenablage.",
+       .toolTip = "Kopiert das Diagramm als Bild in die Zwischenablage."},
+      {.widget = Button9,
+       .role = Button,
+       .caption = "Zurück",
+       .toolTip = "Schließt die Seite mit den Erklärungen."},
+      {.widget = ScrollBar3,
+       .role = ScrollBar,
+       .name = "Exzentrizität der Ellipse",
+       .toolTip =
+           "Exzentrizität der Bahnellipse, von 0,00 (Kreis) bis 0,70. Jede Änderung löscht das Diagramm.",
+       .partner = Edit3,
+       .readout = eccentricity},
+      {.widget = ScrollBar4,
+       .role = ScrollBar,
+       .name = "Lage der Ellipse (Periastronwinkel)",
+       .toolTip = "Lage der Ellipse zum Beobachter (Periastronwinkel), von 0° bis 360°.",
+       .partner = Edit4,
+       .readout = periastron},
+      {.widget = Edit3,
+       .role = Readout,
+       .name = "Anzeige Exzentrizität",
+       .toolTip = "Die eingestellte Exzentrizität."},
+      {.widget = Edit4,
+       .role = Readout,
+       .name = "Anzeige Periastronwinkel",
+       .toolTip = "Der eingestellte Periastronwinkel."},
+      {.widget = Button5,
+       .role = Button,
+       .caption = "Löschen",
+       .description = "Löscht die Kurven im Diagramm.",
+       .toolTip = "Löscht alle Kurven im Diagramm."},
+
+      {.widget = Panel1,
+       .role = Picture,
+       .name = "Szene",
+       .description = "Die beiden Neutronensterne auf ihren Bahnen, von der Erde aus gesehen; unten das "
+                      "Radioteleskop des Beobachters.",
+       .toolTip =
+           "Die beiden Neutronensterne auf ihren Bahnen: grau der Pulsar, gelb sein Begleiter. Unten das "
+           "Radioteleskop, der Beobachter auf der Erde."},
+      {.widget = Image1,
+       .role = Picture,
+       .name = "Diagramm der Radialgeschwindigkeit",
+       .description = "Die Radialgeschwindigkeit des Pulsars über der Zeit, eine Kurve je Lauf.",
+       .toolTip = "Radialgeschwindigkeit des Pulsars über der Zeit, ein Lauf schwarz, der nächste blau. "
+                  "Rechtsklick: Diagramm oder Messwerte speichern, kopieren, löschen."},
+      {.widget = Image5,
+       .role = Picture,
+       .name = "Erklärungen",
+       .description =
+           "Erklärungen zum Binär-Pulsar PSR 1913+16 mit den Formeln der Radialgeschwindigkeit und "
+           "der Bahnbewegung."},
+      {.widget = Panel2, .role = Panel, .name = "Steuerung"},
+      {.widget = Panel5, .role = Panel, .name = "Form der Bahn"},
+      {.widget = Panel3, .role = Panel, .name = "Informationsseite"},
+      {.widget = Label1, .role = Label, .caption = "Inklinationswinkel"},
+      {.widget = Label2, .role = Label, .caption = "( Grad )"},
+      {.widget = Label5, .role = Label, .caption = "Szene um 90° "},
+      {.widget = Label6, .role = Label, .caption = "Rahmen der Bahnebene"},
+      {.widget = Label7, .role = Label, .caption = "um die Hochache"},
+      {.widget = Label8, .role = Label, .caption = "Lage der Ellipse ( Periastronwink.)"},
+      {.widget = Label9, .role = Label, .caption = "Exzentrizität der Ellipse"},
+      {.widget = Label10, .role = Label, .caption = "Binär-Pulsar · 2026"},
+  };
+}

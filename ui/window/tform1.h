@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window: every control at its place, the start-up and all event handlers.
+// Each handler takes the sender, ignores it and runs a fixed sequence of state changes and calls.
+// All of them run through Dispatch, which stands in for the platform's message loop: after each
+// handler the scene's marked regions are repainted, and an escaped error is shown to the user.
+
+#include <QImage>
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "controldescription.h"
+#include "decimalseparator.h"
+#include "scenedrawing.h"
+#include "scenesurface.h"
+#include "simulationstate.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+class ChartExport;
+class ChartMenu;
+class FirstActivation;
+class FocusMark;
+class KeyboardAccess;
+class OutlineBox;
+class PictureView;
+class RestoredWindowFitter;
+class ZoomControl;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  // The window's components, in declaration order. Shape1, Shape2, PaintBox1 and the scene
+  // pictures Image2 to Image4 are items of the scene surface, not widgets of their own. What each
+  // shows and says stands in Controls().
+  PictureView* Panel1;         // the scene
+  PictureView* Image1;         // the velocity chart
+  QFrame* Panel2;              // the control panel
+  QPushButton* Button1;        // Start
+  QPushButton* Button3;        // Stop; shares its place with Weiter
+  QPushButton* Button2;        // ENDE
+  QScrollBar* ScrollBar1;      // inclination
+  QLineEdit* Edit1;            // inclination readout
+  QLabel* Label1;              // Inklinationswinkel
+  QLabel* Label2;              // ( Grad )
+  QPushButton* Button7;        // Weiter; shares its place with Stop
+  QPushButton* Button8;        // Info
+  QFrame* Panel3;              // the information page
+  QPushButton* Button9;        // Zurück, on the information page
+  QPushButton* Button10;       // Drehen; shares its place with Zurückdrehen
+  QPushButton* Button11;       // Zurückdrehen; shares its place with Drehen
+  QTimer* Timer2;              // the turn animation, 50 ms
+  QTimer* Timer3;              // the turn back, 50 ms
+  QLabel* Label5;              // Szene um 90°
+  PictureView* Image5;         // the information page's picture
+  QLabel* Label6;              // Rahmen der Bahnebene
+  QRadioButton* RadioButton1;  // frame "sichtbar"
+  QRadioButton* RadioButton2;  // frame "unsichtbar"
+  QLabel* Label7;              // um die Hochache
+  OutlineBox* Shape3;          // outline round the frame choice
+  OutlineBox* Shape4;          // outline round the turn
+  QTimer* Timer4;              // the orbit, 10 ms
+  QFrame* Panel5;              // the orbit-shape panel
+  QScrollBar* ScrollBar3;      // eccentricity
+  QScrollBar* ScrollBar4;      // periastron angle
+  QLabel* Label8;              // Lage der Ellipse ( Periastronwink.)
+  QLabel* Label9;              // Exzentrizität der Ellipse
+  QLineEdit* Edit3;            // eccentricity readout
+  QLineEdit* Edit4;            // periastron readout
+  QLabel* Label10;             // Binär-Pulsar · 2026, on the information page
+  QPushButton* Button4;        // Clipboard
+  QPushButton* Button5;        // Löschen, on the chart
+
+  SimulationState& State() { return state_; }
+  SceneSurface& Surface() { return surface_; }
+  const QImage& Chart() const { return chart_; }
+  // The user's decimal separator, as the eccentricity readout and the measurements file show it.
+  const std::string& DecimalSeparator() const { return decimalSeparator_; }
+
+  // Every control with its words and its part, in keyboard order.
+  ControlTable Controls();
+
+  ZoomControl& Zoom() const { return *zoom_; }
+  ChartExport& Export() const { return *export_; }
+  ChartMenu& Menu() const { return *chartMenu_; }
+
+  void FormCreate(QObject* Sender);
+  void FormActivate(QObject* Sender);
+  void Button1Click(QObject* Sender);
+  void Button3Click(QObject* Sender);
+  void Button7Click(QObject* Sender);
+  void Button2Click(QObject* Sender);
+  void Timer4Timer(QObject* Sender);
+  void ScrollBar1Change(QObject* Sender);
+  void ScrollBar3Change(QObject* Sender);
+  void ScrollBar4Change(QObject* Sender);
+  void RadioButton1Click(QObject* Sender);
+  void RadioButton2Click(QObject* Sender);
+  void Button10Click(QObject* Sender);
+  void Timer2Timer(QObject* Sender);
+  void Button11Click(QObject* Sender);
+  void Timer3Timer(QObject* Sender);
+  void Button8Click(QObject* Sender);
+  void Button9Click(QObject* Sender);
+  void Button5Click(QObject* Sender);
+  void Button4Click(QObject* Sender);
+
+  // Runs one handler as the message loop would: errors that escape it are shown in a message
+  // box, and the scene's marked regions are repainted when it has returned.
+  using Handler = void (TForm1::*)(QObject*);
+  void Dispatch(Handler handler, QObject* sender);
+
+  // Repaints the marked regions and handles every pending event before returning.
+  void ProcessMessages();
+
+ signals:
+  // A handler has run and what it changed is on the screen.
+  void HandlerFinished();
+  // An orbit tick has moved the stars and drawn its segment on the chart.
+  void OrbitTickDrawn(const SimulationState& state);
+  // The chart shows no curve any more.
+  void ChartCleared();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void BindHandlers();
+  void AddHelpers(const ControlTable& controls);
+  void MakeCommands();
+  void ClearChart();
+  void ShowError(const char* message);
+  void RepaintMarkedRegions();
+  void SetViewToRestAngle();
+  void DrawTurnFrame();
+
+  SimulationState state_;
+  SceneSurface surface_;
+  QImage chart_;
+  QRect chartChanged_;  // chart pixels changed since the chart control last copied them
+  Scene scene_;
+  std::string decimalSeparator_ = EnvironmentDecimalSeparator();
+
+  // The helpers that add behaviour to the window. They go before the controls do: they watch
+  // them, and the controls' destruction still sends events.
+  std::unique_ptr<FirstActivation> firstActivation_;
+  std::unique_ptr<RestoredWindowFitter> restoredWindowFitter_;
+  std::unique_ptr<ZoomControl> zoom_;
+  std::unique_ptr<ChartExport> export_;
+  std::unique_ptr<ChartMenu> chartMenu_;
+  std::unique_ptr<KeyboardAccess> keyboard_;
+  std::unique_ptr<FocusMark> focusMark_;
+};
