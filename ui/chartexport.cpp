@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -147,7 +148,8 @@ bool ChartExport::SaveChart(const QString& path, const char* format) {
 }
 
 bool ChartExport::SaveMeasurements(const QString& path) {
-  return Save(QStringLiteral("Die Messwerte"), path, MeasurementsCsv(measurements_.Rows(), QLocale()));
+  return Save(QStringLiteral("Die Messwerte"), path,
+              MeasurementsCsv(measurements_.Rows(), QLocale().decimalPoint().toStdString()));
 }
 
 bool ChartExport::Save(const QString& what, const QString& path, const QByteArray& content) {
