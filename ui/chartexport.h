@@ -35,7 +35,8 @@ class ChartExport : public QObject {
  private:
   QString AskForFile(const QString& title, const QString& name, const QStringList& filters,
                      QString* chosenFilter);
-  bool Save(const QString& what, const QString& path, const QByteArray& content);
+  // `failure` is the message's first sentence, for the user to tell which save failed.
+  bool Save(const QString& failure, const QString& path, const QByteArray& content);
 
   TForm1& form_;
   QMenu* menu_;
