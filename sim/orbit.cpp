@@ -52,7 +52,14 @@ void UpdateRadialVelocity(SimulationState& state) {
 
 ChartPoint ChartPointOf(const SimulationState& state, long double time, double velocity) {
   const long double rowScale = 2 * static_cast<long double>(state.ChartScale);
-  return {Nearest(time * 45, 27), Nearest(rowScale * velocity, 202)};
+  return {Nearest(time * ChartColumnsPerTime, ChartOriginColumn),
+          Nearest(rowScale * velocity, ChartOriginRow)};
+}
+
+ChartValue ChartValueAt(const SimulationState& state, double column, double row) {
+  const long double rowScale = 2 * static_cast<long double>(state.ChartScale);
+  return {(column - ChartOriginColumn) / static_cast<long double>(ChartColumnsPerTime),
+          static_cast<double>((row - ChartOriginRow) / rowScale)};
 }
 
 void OrbitTick(SimulationState& state) {

@@ -8,6 +8,8 @@
 
 #include "chart.h"
 #include "orbit.h"
+#include "readouts.h"
+#include "realunits.h"
 
 namespace {
 
@@ -34,11 +36,12 @@ void MeasurementLog::Record(const SimulationState& state) {
   if (!SegmentTouchesChart({state.ChartPrevX, state.ChartPrevY}, to)) return;
   if (rows_.size() == Capacity) rows_.pop_front();
   rows_.push_back({state.StartCount, state.ChartPenColor, std::llround(state.ChartTime / PiOver200),
-                   static_cast<double>(state.ChartTime), state.RadialVelocity, to.column, to.row});
+                   static_cast<double>(state.ChartTime), state.RadialVelocity, to.column, to.row,
+                   InclinationDegrees(state), state.Eccentricity, PeriastronDegrees(state)});
 }
 
-QByteArray MeasurementsCsv(const std::deque<Measurement>& rows, const QLocale& locale) {
-  const bool decimalComma = locale.decimalPoint() == QStringLiteral(",");
+QByteArray MeasurementsCsv(const std::deque<Measurement>& rows, const std::string& decimalSeparator) {
+  const bool decimalComma = decimalSeparator == ",";
   const QChar separator = decimalComma ? u';' : u',';
   const QChar decimalSign = decimalComma ? u',' : u'.';
   const auto line = [separator](std::initializer_list<QString> fields) {
@@ -49,14 +52,23 @@ QByteArray MeasurementsCsv(const std::deque<Measurement>& rows, const QLocale& l
     }
     return text + QStringLiteral("\r\n");
   };
-  QString text = line({QStringLiteral("Lauf"), QStringLiteral("Farbe"), QStringLiteral("Takt im Lauf"),
-                       QStringLiteral("Diagrammzeit"), QStringLiteral("Radialgeschwindigkeit"),
-                       QStringLiteral("Spalte"), QStringLiteral("Zeile")});
+  // No header holds a "," or a ";": each is a field separator in one of the two formats.
+  QString text =
+      line({QStringLiteral("Lauf"), QStringLiteral("Farbe"), QStringLiteral("Takt im Lauf"),
+            QStringLiteral("Zeit im Modell (π/200 je Takt)"), QStringLiteral("Zeit seit Start des Laufs (h)"),
+            QStringLiteral("Radialgeschwindigkeit in Modelleinheiten (positiv vom Beobachter weg)"),
+            QStringLiteral("Geschwindigkeit in Richtung des Beobachters in km/s (positiv zum Beobachter)"),
+            QStringLiteral("Inklination (Grad)"), QStringLiteral("Exzentrizität"),
+            QStringLiteral("Periastronwinkel (Grad)"), QStringLiteral("Spalte"), QStringLiteral("Zeile")});
   for (const Measurement& row : rows)
-    text +=
-        line({QString::number(row.run),
-              row.colour == TraceBlue ? QStringLiteral("blau") : QStringLiteral("schwarz"),
-              QString::number(row.tick), Number(row.chartTime, 6, decimalSign),
-              Number(row.velocity, 6, decimalSign), QString::number(row.column), QString::number(row.row)});
+    text += line({QString::number(row.run),
+                  row.colour == TraceBlue ? QStringLiteral("blau") : QStringLiteral("schwarz"),
+                  QString::number(row.tick), Number(row.chartTime, 6, decimalSign),
+                  Number(static_cast<double>(HoursSinceStart(row.chartTime)), 4, decimalSign),
+                  Number(row.velocity, 6, decimalSign),
+                  Number(KilometresPerSecondTowardsObserver(row.velocity), 3, decimalSign),
+                  QString::number(row.inclination),
+                  QString::fromStdString(EccentricityText(row.eccentricity, decimalComma ? "," : ".")),
+                  QString::number(row.periastron), QString::number(row.column), QString::number(row.row)});
   return text.toUtf8();
 }

@@ -4,10 +4,10 @@
 // the chart picture since the chart was last cleared, and their text as a spreadsheet reads it.
 
 #include <QByteArray>
-#include <QLocale>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "simulationstate.h"
 
@@ -19,6 +19,10 @@ struct Measurement {
   double velocity = 0;         // RadialVelocity, positive away from the observer
   std::int32_t column = 0;     // chart pixel of the new point
   std::int32_t row = 0;
+  // The orbit it was drawn with, as the readouts show it.
+  int inclination = 0;  // degrees
+  double eccentricity = 0;
+  int periastron = 0;  // degrees, 180 more than the model's angle
 };
 
 class MeasurementLog {
@@ -37,6 +41,8 @@ class MeasurementLog {
   std::deque<Measurement> rows_;
 };
 
-// The rows as UTF-8 CSV with a German header row and CRLF line ends. Where the locale writes
-// a decimal comma, fields are separated by ";" and numbers use ","; otherwise "," and ".".
-QByteArray MeasurementsCsv(const std::deque<Measurement>& rows, const QLocale& locale);
+// The rows as UTF-8 CSV with a German header row that names every unit, and CRLF line ends.
+// Beside the model's own values: the time in hours since the run's "Start" and the velocity in
+// km/s, positive towards the observer as the chart draws it upward. With the user's decimal
+// separator "," fields are separated by ";" and numbers use ","; with any other, "," and ".".
+QByteArray MeasurementsCsv(const std::deque<Measurement>& rows, const std::string& decimalSeparator);

@@ -51,6 +51,15 @@ TEST(PeriastronText, IsThePositionShiftedBy180Degrees) {
   EXPECT_EQ(PeriastronText(startUp), "179°");
 }
 
+// The measurements take the inclination from the model, not from the scroll bar.
+TEST(InclinationDegrees, GivesBackEveryPosition) {
+  for (int position = -90; position <= 90; ++position) {
+    SimulationState state;
+    SetInclinationDegrees(state, position);
+    EXPECT_EQ(InclinationDegrees(state), position);
+  }
+}
+
 TEST(InclinationText, IsThePlainPosition) {
   EXPECT_EQ(InclinationText(-90), "-90");
   EXPECT_EQ(InclinationText(0), "0");

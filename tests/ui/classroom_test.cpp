@@ -268,6 +268,17 @@ class ClassroomTest : public QObject {
     QCOMPARE(file.readAll(), QByteArray("bleibt"));
   }
 
+  void refusedMeasurementsSaySo() {
+    StartedForm form;
+    const QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Messwerte.csv")));
+    const MessageBoxCatcher catcher;
+    QVERIFY(
+        !form->Export().SaveMeasurements(folder.filePath(QStringLiteral("Messwerte.csv"))));
+    QVERIFY2(catcher.Text().startsWith(QStringLiteral("Die Messwerte konnten nicht gespeichert werden.")),
+             qPrintable(catcher.Text()));
+  }
+
   void viewIsRemembered() {
     {
       StartedForm form;

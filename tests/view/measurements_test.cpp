@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 
 #include "measurements.h"
 #include "orbit.h"
@@ -67,37 +67,99 @@ TEST(MeasurementLog, StaysBounded) {
   EXPECT_EQ(lesson.log.Rows().front().run, 3);  // the oldest went first
 }
 
-TEST(MeasurementsCsv, TwoRunsInBothNumberFormats) {
+const QString GermanHeader = QStringLiteral(
+    "Lauf;Farbe;Takt im Lauf;Zeit im Modell (π/200 je Takt);Zeit seit Start des Laufs (h);"
+    "Radialgeschwindigkeit in Modelleinheiten (positiv vom Beobachter weg);"
+    "Geschwindigkeit in Richtung des Beobachters in km/s (positiv zum Beobachter);"
+    "Inklination (Grad);Exzentrizität;Periastronwinkel (Grad);Spalte;Zeile");
+
+// Two runs with different orbits: the start-up one, then inclination −30°, e = 0.4 and the
+// periastron readout at 270°.
+Lesson TwoRuns() {
   Lesson lesson;
   lesson.Start();
   lesson.Ticks(3);
+  SetInclinationDegrees(lesson.state, -30);
+  SetEccentricityPercent(lesson.state, 40);
+  SetPeriastronDegrees(lesson.state, 90);
   lesson.Start();
   lesson.Ticks(2);
+  return lesson;
+}
 
-  const QStringList german =
-      Lines(MeasurementsCsv(lesson.log.Rows(), QLocale(QLocale::German, QLocale::Germany)));
-  const QStringList point = Lines(MeasurementsCsv(lesson.log.Rows(), QLocale::c()));
+TEST(MeasurementsCsv, TwoRunsWithTheirOrbits) {
+  const Lesson lesson = TwoRuns();
+  const QStringList german = Lines(MeasurementsCsv(lesson.log.Rows(), ","));
   ASSERT_EQ(german.size(), 6);
-  EXPECT_EQ(german[0],
-            QStringLiteral("Lauf;Farbe;Takt im Lauf;Diagrammzeit;Radialgeschwindigkeit;Spalte;Zeile"));
-  EXPECT_EQ(point[0],
-            QStringLiteral("Lauf,Farbe,Takt im Lauf,Diagrammzeit,Radialgeschwindigkeit,Spalte,Zeile"));
+  EXPECT_EQ(german[0], GermanHeader);
 
-  // Run, colour, tick, time: one tick is π/200 and 45·π/200 ≈ 0.71 columns.
-  const char* const starts[] = {"1;schwarz;1;0,015708;", "1;schwarz;2;0,031416;", "1;schwarz;3;0,047124;",
-                                "2;blau;1;0,015708;", "2;blau;2;0,031416;"};
+  // Run, colour, tick, model time, hours: one tick is π/200, 7.7519 h / 250 and 45·π/200 ≈ 0.71
+  // columns; then the orbit as the readouts show it.
+  const char* const starts[] = {"1;schwarz;1;0,015708;0,0310;", "1;schwarz;2;0,031416;0,0620;",
+                                "1;schwarz;3;0,047124;0,0930;", "2;blau;1;0,015708;0,0310;",
+                                "2;blau;2;0,031416;0,0620;"};
+  const char* const orbits[] = {";45;0,62;179;", ";45;0,62;179;", ";45;0,62;179;", ";-30;0,4;270;",
+                                ";-30;0,4;270;"};
   const int columns[] = {28, 28, 29, 28, 28};  // 27 + nearest(45 · t)
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_TRUE(german[i + 1].startsWith(QString::fromUtf8(starts[i]))) << german[i + 1].toStdString();
+    const QString& text = german[i + 1];
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(starts[i]))) << text.toStdString();
     const Measurement& row = lesson.log.Rows()[i];
-    EXPECT_TRUE(german[i + 1].endsWith(QStringLiteral(";%1;%2").arg(row.column).arg(row.row)));
+    EXPECT_TRUE(
+        text.endsWith(QString::fromUtf8(orbits[i]) + QStringLiteral("%1;%2").arg(row.column).arg(row.row)))
+        << text.toStdString();
     EXPECT_EQ(row.column, columns[i]);
-    // The same numbers, only the separator and the decimal sign differ.
-    QString converted = point[i + 1];
-    converted.replace(u',', u';').replace(u'.', u',');
-    EXPECT_EQ(german[i + 1], converted);
   }
+}
+
+// A spreadsheet reads the velocity in the chart's sense: above the time axis is towards the
+// observer, and the model's own value beside it keeps its opposite sign.
+TEST(MeasurementsCsv, VelocityInKilometresPerSecondTowardsTheObserver) {
+  Lesson lesson;
+  lesson.Start();
+  lesson.Ticks(300);
+  const QStringList lines = Lines(MeasurementsCsv(lesson.log.Rows(), ","));
+  ASSERT_EQ(lines.size(), 301);
+  const auto number = [](const QString& field) { return QString(field).replace(u',', u'.').toDouble(); };
+  int above = 0, below = 0;
+  for (int i = 0; i < 300; ++i) {
+    const QStringList fields = lines[i + 1].split(u';');
+    const double model = number(fields[5]), real = number(fields[6]);
+    const int row = fields[11].toInt();
+    EXPECT_NEAR(real, -2.155005 * model, 0.001) << i;
+    if (row != 202) {
+      EXPECT_EQ(row<202, real> 0) << i;
+    }
+    above += row < 202;
+    below += row > 202;
+    if (i == 0) {  // the first tick of the start-up run, worked out by hand
+      EXPECT_NEAR(model, -34.2508, 5e-5);
+      EXPECT_NEAR(real, 73.8106, 0.0006);
+    }
+  }
+  EXPECT_GT(above, 50);
+  EXPECT_GT(below, 50);
+}
+
+// Only "," gives the German format; every other separator the point format, with the same
+// numbers. No header may hold the field separator.
+TEST(MeasurementsCsv, TheUsersSeparatorChoosesTheFormat) {
+  const Lesson lesson = TwoRuns();
+  const QStringList german = Lines(MeasurementsCsv(lesson.log.Rows(), ","));
+  for (const char* separator : {".", "\u066B", ""}) {
+    SCOPED_TRACE(separator);
+    const QStringList point = Lines(MeasurementsCsv(lesson.log.Rows(), separator));
+    ASSERT_EQ(point.size(), german.size());
+    EXPECT_EQ(point[0], QString(GermanHeader).replace(u';', u','));
+    for (qsizetype i = 1; i < point.size(); ++i) {
+      QString converted = point[i];
+      converted.replace(u',', u';').replace(u'.', u',');
+      EXPECT_EQ(german[i], converted);
+    }
+    for (const QString& line : point) EXPECT_EQ(line.count(u','), 11) << line.toStdString();
+  }
+  for (const QString& line : german) EXPECT_EQ(line.count(u';'), 11) << line.toStdString();
 }
 
 }  // namespace

@@ -105,19 +105,19 @@ bool ChartExport::SaveChart(const QString& path, const char* format) {
   QBuffer buffer(&content);
   buffer.open(QIODevice::WriteOnly);
   chart_.save(&buffer, format);
-  return Save(QStringLiteral("Das Diagramm"), path, content);
+  return Save(QStringLiteral("Das Diagramm konnte nicht gespeichert werden."), path, content);
 }
 
 bool ChartExport::SaveMeasurements(const QString& path) {
-  const QLocale numbers = decimalSeparator_() == "," ? QLocale(QLocale::German) : QLocale::c();
-  return Save(QStringLiteral("Die Messwerte"), path, MeasurementsCsv(measurements_.Rows(), numbers));
+  return Save(QStringLiteral("Die Messwerte konnten nicht gespeichert werden."), path,
+              MeasurementsCsv(measurements_.Rows(), decimalSeparator_()));
 }
 
-bool ChartExport::Save(const QString& what, const QString& path, const QByteArray& content) {
+bool ChartExport::Save(const QString& failure, const QString& path, const QByteArray& content) {
   const QString reason = WriteWholeFile(path, content);
   if (reason.isEmpty()) return true;
-  QMessageBox::warning(&dialogParent_, QStringLiteral("Speichern fehlgeschlagen"),
-                       QStringLiteral("%1 konnte nicht gespeichert werden.\n\nDatei: %2\n\nGrund: %3")
-                           .arg(what, QDir::toNativeSeparators(path), reason));
+  QMessageBox::warning(
+      &dialogParent_, QStringLiteral("Speichern fehlgeschlagen"),
+      QStringLiteral("%1\n\nDatei: %2\n\nGrund: %3").arg(failure, QDir::toNativeSeparators(path), reason));
   return false;
 }

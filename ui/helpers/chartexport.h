@@ -35,7 +35,8 @@ class ChartExport {
  private:
   QString AskForFile(const QString& title, const QString& name, const QStringList& filters,
                      QString* chosenFilter);
-  bool Save(const QString& what, const QString& path, const QByteArray& content);
+  // `failure` is the message's first sentence, for the user to tell which save failed.
+  bool Save(const QString& failure, const QString& path, const QByteArray& content);
 
   const QImage& chart_;
   QWidget& dialogParent_;
