@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and runs every test headless: all tests in the normal build, then
 # all but the end-to-end tests again under AddressSanitizer and UndefinedBehaviorSanitizer. Last, the
-# program alone in a fresh folder with tests and benchmarks off, which needs only Qt 6 and a compiler.
+# program alone in a fresh folder with tests and benchmarks off, which needs neither GoogleTest nor Python.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh

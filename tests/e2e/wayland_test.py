@@ -138,8 +138,15 @@ class WaylandTest(unittest.TestCase):
         self.program.click_control("Start")
         self.program.wait_for_client(lambda c: Curves(chart_seen(c), empty).reaches(150), "the curve")
         self.program.click_control("Stop")
-        time.sleep(0.5)
-        shown = chart_seen(self.program.client())
+        seen_before = [None]
+
+        def chart_stands_still(client):
+            seen = chart_seen(client)
+            still = seen == seen_before[0]
+            seen_before[0] = seen
+            return still
+
+        shown = chart_seen(self.program.wait_for_client(chart_stands_still, "the chart to stand still"))
         self.program.click_control("Clipboard")
 
         def pasted_chart():

@@ -202,13 +202,11 @@ class ClassroomTest : public QObject {
     StartedForm form;
     ChartExport* exporter = &form->Export();
     for (const int run : {1, 2}) {
-      form->Button1->click();
-      // The first run may have drawn many ticks by now; wait for ticks of this one.
-      QTRY_VERIFY(!exporter->Measurements().Rows().empty() &&
-                  exporter->Measurements().Rows().back().run == run &&
-                  exporter->Measurements().Rows().back().tick >= 5);
+      form.Run(&TForm1::Button1Click);
+      form.Ticks(run == 1 ? 100 : 5);
+      QCOMPARE(exporter->Measurements().Rows().back().run, run);
     }
-    form->Button3->click();
+    form.Run(&TForm1::Button3Click);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Messwerte.csv"));
     QVERIFY(exporter->SaveMeasurements(path));
@@ -217,15 +215,17 @@ class ClassroomTest : public QObject {
     const QStringList lines =
         QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), static_cast<qsizetype>(exporter->Measurements().Rows().size() + 1));
+    QCOMPARE(lines.size(), 100 + 5 + 1);
     QVERIFY(lines[0].startsWith(QStringLiteral("Lauf;Farbe;")));  // German number format under de_DE
     QVERIFY(lines[1].startsWith(QStringLiteral("1;schwarz;1;0,015708;")));
-    QVERIFY(lines.last().startsWith(QStringLiteral("2;blau;")));
+    QVERIFY(lines.last().startsWith(QStringLiteral("2;blau;5;")));
 
     // Both ways of clearing the chart clear the measurements.
     form->Button5->click();
     QVERIFY(exporter->Measurements().Rows().empty());
-    form->Button1->click();
-    QTRY_VERIFY(!exporter->Measurements().Rows().empty());
+    form.Run(&TForm1::Button1Click);
+    form.Ticks(1);
+    QVERIFY(!exporter->Measurements().Rows().empty());
     form->ScrollBar3->setValue(40);
     QVERIFY(exporter->Measurements().Rows().empty());
   }
@@ -273,8 +273,7 @@ class ClassroomTest : public QObject {
     const QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Messwerte.csv")));
     const MessageBoxCatcher catcher;
-    QVERIFY(
-        !form->Export().SaveMeasurements(folder.filePath(QStringLiteral("Messwerte.csv"))));
+    QVERIFY(!form->Export().SaveMeasurements(folder.filePath(QStringLiteral("Messwerte.csv"))));
     QVERIFY2(catcher.Text().startsWith(QStringLiteral("Die Messwerte konnten nicht gespeichert werden.")),
              qPrintable(catcher.Text()));
   }
@@ -348,6 +347,71 @@ class ClassroomTest : public QObject {
       if (!action->isSeparator() && !expected.mid(2, 2).contains(action->text()))
         QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
     menu->close();
+  }
+
+  // The eccentricity readout and the measurements file take the decimal separator from one
+  // source, at start and after the system announces a change of the number format.
+  void readoutAndMeasurementsAgree_data() {
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcNumeric");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("readout");
+    QTest::newRow("LANG German") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << "0,62";
+    QTest::newRow("LANG German, numbers C")
+        << QByteArray() << QByteArray("C") << QByteArray("de_DE.UTF-8") << "0.62";
+    QTest::newRow("LANG C, numbers German")
+        << QByteArray() << QByteArray("de_DE.UTF-8") << QByteArray("C") << "0,62";
+    QTest::newRow("LC_ALL C over German")
+        << QByteArray("C") << QByteArray("de_DE.UTF-8") << QByteArray("de_DE.UTF-8") << "0.62";
+    QTest::newRow("LC_ALL German over C")
+        << QByteArray("de_DE.UTF-8") << QByteArray("C") << QByteArray("C") << "0,62";
+  }
+
+  void readoutAndMeasurementsAgree() {
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcNumeric);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, readout);
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_NUMERIC"), qgetenv("LANG")};
+    const auto setLocale = [](const QByteArray& all, const QByteArray& numeric, const QByteArray& language) {
+      const std::pair<const char*, const QByteArray*> variables[] = {
+          {"LC_ALL", &all}, {"LC_NUMERIC", &numeric}, {"LANG", &language}};
+      for (const auto& [name, value] : variables) {
+        if (value->isEmpty())
+          qunsetenv(name);
+        else
+          qputenv(name, *value);
+      }
+    };
+    const auto csvNumber = [](ChartExport& exporter) {
+      const QTemporaryDir folder;
+      const QString path = folder.filePath(QStringLiteral("Messwerte.csv"));
+      if (!exporter.SaveMeasurements(path)) return QString();
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly)) return QString();
+      const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+      const QChar separator = lines[1].count(u';') > 0 ? u';' : u',';
+      return lines[1].section(separator, 3, 3);  // the model time of the first tick
+    };
+
+    setLocale(lcAll, lcNumeric, lang);
+    {
+      StartedForm form;
+      form.Run(&TForm1::Button1Click);
+      form.Ticks(1);
+      QCOMPARE(form->Edit3->text(), readout);
+      QCOMPARE(csvNumber(form->Export()), QString(u'0' + readout[1] + QStringLiteral("015708")));
+
+      // Then the other way round, while the window is open.
+      const QString other =
+          readout == QStringLiteral("0,62") ? QStringLiteral("0.62") : QStringLiteral("0,62");
+      setLocale(other == QStringLiteral("0,62") ? "de_DE.UTF-8" : "C", {}, {});
+      QEvent change(QEvent::LocaleChange);
+      QApplication::sendEvent(form.form.get(), &change);
+      QCOMPARE(form->Edit3->text(), other);
+      QCOMPARE(csvNumber(form->Export()), QString(u'0' + other[1] + QStringLiteral("015708")));
+    }
+    setLocale(saved[0], saved[1], saved[2]);
   }
 
   void f1OpensTheInformationPage() {

@@ -103,9 +103,11 @@ class LayoutTest : public QObject {
     TForm1& f = *form;
     f.showNormal();
     f.resize(1366, 700);
-    QTest::qWait(20);
     auto* scroller = qobject_cast<QScrollArea*>(f.centralWidget());
     QVERIFY(scroller);
+    // The scroll area settles its bars over a few rounds of events: the window is wider than the
+    // layout, so it ends with the vertical bar alone.
+    QTRY_COMPARE(scroller->viewport()->size(), QSize(1366 - scroller->verticalScrollBar()->width(), 700));
     QScrollBar* vertical = scroller->verticalScrollBar();
     QVERIFY(vertical->maximum() > 0);
     const auto shownAt = [&](QWidget* control, int scrolled) {

@@ -4,7 +4,7 @@
 fits, a run draws its curve there, Ctrl+S saves the chart under a typed name, and the next start
 comes up as the last one ended.
 
-    classroom_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
+    classroom_e2e_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 
 import argparse

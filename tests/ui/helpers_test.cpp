@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's helpers on bare widgets: each works on what it is given, without the main window.
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <unistd.h>
+#include <cstdio>
+#include <memory>
+
+#include "chartexport.h"
+#include "chartmenu.h"
+#include "controldescription.h"
+#include "firstactivation.h"
+#include "focusmark.h"
+#include "keyboardaccess.h"
+#include "runstatistics.h"
+#include "widgettestmain.h"
+#include "zoom.h"
+
+namespace {
+
+// A window whose scroll area holds a content of 1017 × 713 with two neighbours that touch: the
+// first ends where the second begins, at an edge that no zoom factor hits exactly.
+struct ZoomedWindow {
+  QWidget window;
+  QScrollArea* scroller = new QScrollArea(&window);
+  QWidget* content = new QWidget;
+  QWidget* left = new QWidget(content);
+  QWidget* right = new QWidget(content);
+  std::unique_ptr<ZoomControl> zoom;
+
+  ZoomedWindow() {
+    content->setFixedSize(1017, 713);
+    left->setGeometry(8, 8, 509, 401);
+    right->setGeometry(517, 8, 491, 401);
+    scroller->setWidget(content);
+    zoom = std::make_unique<ZoomControl>(window, *scroller);
+  }
+};
+
+// What a run prints to standard error when it ends.
+QString StandardErrorOf(const std::function<void()>& act) {
+  QTemporaryFile file;
+  if (!file.open()) return {};
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  dup2(file.handle(), STDERR_FILENO);
+  act();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  file.seek(0);
+  return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+class HelpersTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void zoomFitsTheLargestStep_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("smaller than the layout") << QSize(1000, 700) << 100;
+    QTest::newRow("1366 × 768") << QSize(1366, 768) << 100;
+    QTest::newRow("just 125 %") << QSize(1271, 891) << 125;
+    QTest::newRow("one pixel short of 125 %") << QSize(1271, 890) << 100;
+    QTest::newRow("1920 × 1080") << QSize(1920, 1080) << 150;
+    QTest::newRow("2560 × 1440") << QSize(2560, 1440) << 200;
+    QTest::newRow("3840 × 2160") << QSize(3840, 2160) << 300;
+  }
+
+  void zoomFitsTheLargestStep() {
+    QFETCH(QSize, available);
+    ZoomedWindow zoomed;
+    QTEST(zoomed.zoom->FittingPercent(available), "percent");
+  }
+
+  void neighboursTouchAtEveryStep() {
+    ZoomedWindow zoomed;
+    double shownFactor = 0;
+    QObject::connect(zoomed.zoom.get(), &ZoomControl::Zoomed, [&](double factor) { shownFactor = factor; });
+    for (const int percent : ZoomControl::Steps) {
+      QCOMPARE(zoomed.zoom->ShownPercent(), percent);
+      QCOMPARE(zoomed.left->geometry().right() + 1, zoomed.right->geometry().left());
+      if (percent != 100) QCOMPARE(shownFactor, percent / 100.0);
+      zoomed.zoom->ZoomIn();
+    }
+    QCOMPARE(zoomed.zoom->ShownPercent(), 300);  // no step beyond the last
+    zoomed.zoom->ResetZoom();
+    QCOMPARE(zoomed.left->geometry(), QRect(8, 8, 509, 401));
+    QCOMPARE(zoomed.content->size(), QSize(1017, 713));
+  }
+
+  // Stop hands the focus to Weiter, which takes its place; Drehen's partner is shown disabled
+  // first and takes the focus only once it is enabled.
+  void focusGoesToThePartnerThatTakesThePlace() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* stop = new QPushButton(QStringLiteral("Stop"));
+    auto* resume = new QPushButton(QStringLiteral("Weiter"));
+    auto* other = new QPushButton(QStringLiteral("Andere"));
+    auto* page = new QWidget;
+    auto* opener = new QPushButton(QStringLiteral("Info"));
+    auto* closer = new QPushButton(QStringLiteral("Zurück"), page);
+    for (QWidget* widget : {static_cast<QWidget*>(stop), static_cast<QWidget*>(resume),
+                            static_cast<QWidget*>(other), page, static_cast<QWidget*>(opener)})
+      layout->addWidget(widget);
+    resume->hide();
+    page->hide();
+    KeyboardAccess keyboard(window, {stop, resume, other, opener, closer}, {{stop, resume}},
+                            CoveringPage{page, opener, closer});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    stop->setFocus();
+    stop->hide();
+    resume->show();
+    resume->setEnabled(false);
+    QCOMPARE(QApplication::focusWidget(), nullptr);  // not the next control in the tab order
+    keyboard.SettleFocus();
+    QCOMPARE(QApplication::focusWidget(), nullptr);  // the partner cannot take it yet
+    resume->setEnabled(true);
+    keyboard.SettleFocus();
+    QCOMPARE(QApplication::focusWidget(), resume);
+
+    // The page takes the focus while shown and gives it back to its opener.
+    page->show();
+    QCOMPARE(QApplication::focusWidget(), closer);
+    QTest::keyClick(closer, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), closer);
+    page->hide();
+    QCOMPARE(QApplication::focusWidget(), opener);
+  }
+
+  void focusMarkLiesOnTheFocusedControl() {
+    QWidget window;
+    auto* first = new QPushButton(QStringLiteral("Eins"), &window);
+    auto* second = new QPushButton(QStringLiteral("Zwei"), &window);
+    first->setGeometry(10, 10, 80, 25);
+    second->setGeometry(10, 50, 120, 25);
+    FocusMark mark(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    QVERIFY(mark.isVisible());
+    QCOMPARE(mark.geometry(), second->geometry());
+    second->clearFocus();
+    QVERIFY(!mark.isVisible());
+  }
+
+  void controlsShowAndSayWhatTheTableSays() {
+    QWidget window;
+    auto* label = new QLabel(&window);
+    auto* button = new QPushButton(&window);
+    auto* bar = new QScrollBar(Qt::Horizontal, &window);
+    auto* picture = new QWidget(&window);
+    bar->setRange(-180, 180);
+    bar->setValue(-1);
+    DescribeControls({
+        {.widget = label, .role = ControlRole::Label, .caption = QStringLiteral("Exzentrizität der Ellipse")},
+        {.widget = button,
+         .role = ControlRole::Button,
+         .caption = QStringLiteral("Weiter"),
+         .toolTip = QStringLiteral("Setzt fort.")},
+        {.widget = bar,
+         .role = ControlRole::ScrollBar,
+         .name = QStringLiteral("Periastronwinkel"),
+         .readout = [](int position) { return QStringLiteral("%1°").arg(position + 180); }},
+        {.widget = picture, .role = ControlRole::Picture, .name = QStringLiteral("Szene")},
+    });
+    QCOMPARE(label->text(), QStringLiteral("Exzentrizität der Ellipse"));
+    QCOMPARE(label->size(), label->sizeHint());
+    QCOMPARE(button->text(), QStringLiteral("Weiter"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Setzt fort."));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Periastronwinkel"));
+    QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("179°"));
+    bar->setValue(20);
+    QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("200°"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+  }
+
+  void chartMenuListsTheCommandsInOrder() {
+    QWidget window;
+    auto* chart = new QWidget(&window);
+    chart->setGeometry(0, 0, 200, 100);
+    QAction save(QStringLiteral("Speichern")), copy(QStringLiteral("Kopieren"));
+    ChartMenu menu(*chart, {&save, nullptr, &copy});
+    const QList<QAction*> shown = menu.Menu()->actions();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0], &save);
+    QVERIFY(shown[1]->isSeparator());
+    QCOMPARE(shown[2], &copy);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    menu.Open();
+    QTRY_VERIFY(menu.Menu()->isVisible());
+    QVERIFY(menu.Menu()->geometry().contains(chart->mapToGlobal(chart->rect().center())));
+    menu.Menu()->close();
+  }
+
+  void chartExportRecordsUntilCleared() {
+    QWidget parent;
+    const QImage chart(488, 408, QImage::Format_RGB32);
+    ChartExport exporter(chart, parent, [] { return std::string(","); });
+    SimulationState state{};
+    InitSimulation(state, 62, -1);
+    state.ChartPrevX = 27;
+    state.ChartPrevY = 202;
+    exporter.RecordTick(state);
+    QCOMPARE(exporter.Measurements().Rows().size(), std::size_t{1});
+    exporter.ClearMeasurements();
+    QVERIFY(exporter.Measurements().Rows().empty());
+  }
+
+  void firstActivationRunsOnce() {
+    QWidget window;
+    int runs = 0;
+    FirstActivation activation(window, [&runs] { ++runs; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(runs, 1);
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(runs, 1);
+  }
+
+  void runStatisticsCountTheTicks() {
+    QWidget scene;
+    const QString printed = StandardErrorOf([&scene] {
+      RunStatistics statistics(scene);
+      for (int tick = 0; tick < 3; ++tick) statistics.CountTick();
+    });
+    QVERIFY2(printed.startsWith(QStringLiteral("ticks 3\n")), qPrintable(printed));
+    QVERIFY(printed.contains(QStringLiteral("first-paint-epoch-ms 0\n")));  // never painted
+  }
+};
+
+PULSAR_WIDGET_TEST_MAIN(HelpersTest)
+#include "helpers_test.moc"
