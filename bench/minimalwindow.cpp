@@ -133,7 +133,7 @@ class MinimalWindow : public QWidget {
     label(controls, "Inklinationswinkel", {24, 16});
     label(controls, "( Grad )", {152, 16}, false);
     label(controls, "Szene um 90°", {24, 80});
-    label(controls, "um die Hochache", {24, 104});
+    label(controls, "um die Hochachse", {24, 104});
     label(controls, "Rahmen der Bahnebene", {24, 156});
     for (const auto& [caption, top] : {std::pair{"sichtbar", 144}, std::pair{"unsichtbar", 168}}) {
       auto* radio = new QRadioButton(QString::fromUtf8(caption), controls);

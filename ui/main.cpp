@@ -13,7 +13,7 @@
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
-  DisplayCheck display;
+  DisplayCheck display(argc, argv);
   if (!display.Problem().empty()) {
     std::fprintf(stderr, "%s\n", display.Problem().c_str());
     return 1;

@@ -28,7 +28,8 @@ SCROLL_BARS = [
 READOUTS = [("Anzeige Inklinationswinkel in Grad", "45"), ("Anzeige Exzentrizität", "0,62"),
             ("Anzeige Periastronwinkel", "179°")]
 PICTURES = ["Szene", "Diagramm der Radialgeschwindigkeit", "Erklärungen"]
-BUTTONS = ["Start", "Stop", "Weiter", "ENDE", "Info", "Zurück", "Drehen", "Zurückdrehen", "Clipboard", "Löschen"]
+BUTTONS = ["Start", "Stop", "Weiter", "ENDE", "Info", "Zurück", "Drehen", "Zurückdrehen",
+           "Diagramm in die Zwischenablage kopieren", "Löschen"]
 RADIO_BUTTONS = ["sichtbar", "unsichtbar"]
 
 

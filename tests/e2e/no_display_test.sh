@@ -24,34 +24,50 @@ if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
   [ -s "$work/display" ] && refusing_display=:$(head -n1 "$work/display")
 fi
 
-# description | environment given to the program | text the message must contain
+# description | environment given to the program | its arguments | text the message must contain
 cases=(
-  "unset||DISPLAY ist nicht gesetzt"
-  "empty|DISPLAY=|DISPLAY ist leer"
-  "no server|DISPLAY=:65431|„:65431“"
-  "unreachable host|DISPLAY=host.invalid:0|„host.invalid:0“"
-  "not a display|DISPLAY=nonsense|„nonsense“"
-  "no Wayland compositor|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-compositor|„no-such-compositor“"
-  "neither of two platforms|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=nothing DISPLAY=:65431|„:65431“"
+  "unset|||DISPLAY ist nicht gesetzt"
+  "empty|DISPLAY=||DISPLAY ist leer"
+  "no server|DISPLAY=:65431||„:65431“"
+  "unreachable host|DISPLAY=host.invalid:0||„host.invalid:0“"
+  "not a display|DISPLAY=nonsense||„nonsense“"
+  "no Wayland compositor|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-compositor||„no-such-compositor“"
+  "neither of two platforms|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=nothing DISPLAY=:65431||„:65431“"
+  "Qt's -display option|DISPLAY=:65431|-display :65432|„:65432“"
+  "Qt's --display option|DISPLAY=:65431|--display :65433|„:65433“"
+  "Qt's -platform option|QT_QPA_PLATFORM=offscreen WAYLAND_DISPLAY=nothing|-platform wayland|„nothing“"
+  "-platform xcb over offscreen|QT_QPA_PLATFORM=offscreen|-platform xcb|DISPLAY ist nicht gesetzt"
 )
 if [ -n "$refusing_display" ]; then
   cases+=(
-    "refused authorisation|DISPLAY=$refusing_display XAUTHORITY=$work/none|„$refusing_display“ verweigert")
+    "refused authorisation|DISPLAY=$refusing_display XAUTHORITY=$work/none||„$refusing_display“ verweigert")
 else
   echo "SKIPPED refused authorisation: Xvfb and xauth are needed (tools/deps.sh installs them)"
 fi
 
 failed=0
 for row in "${cases[@]}"; do
-  IFS='|' read -r description settings expected <<<"$row"
-  # shellcheck disable=SC2086  # the settings are separate words
+  IFS='|' read -r description settings arguments expected <<<"$row"
+  # shellcheck disable=SC2086  # the settings and arguments are separate words
   output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-    XDG_RUNTIME_DIR="$work" $settings "$program" 2>&1)
+    XDG_RUNTIME_DIR="$work" $settings "$program" $arguments 2>&1)
   status=$?
   echo "$description: status $status: $output"
   if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] ||
      [[ "$output" != *"Kein Bildschirm gefunden"* ]] || [[ "$output" != *"$expected"* ]]; then
     echo "  FAILED: expected status 1 and one line with \"$expected\""
+    failed=1
+  fi
+done
+# Platforms that need no display start without one; still running after two seconds counts.
+for arguments in "-platform offscreen" "--platform offscreen" "-platform minimal"; do
+  # shellcheck disable=SC2086
+  output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
+    HOME="$work" timeout 2 "$program" $arguments 2>&1)
+  status=$?
+  echo "$arguments without a display: status $status"
+  if [ "$status" -ne 124 ] || [[ "$output" == *"Kein Bildschirm"* ]]; then
+    echo "  FAILED: expected the program to keep running (status 124 from timeout): $output"
     failed=1
   fi
 done

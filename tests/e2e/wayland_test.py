@@ -142,7 +142,7 @@ class WaylandTest(unittest.TestCase):
 
         def chart_stands_still(client):
             seen = chart_seen(client)
-            still = seen == seen_before[0]
+            still = seen_before[0] is not None and seen == seen_before[0]
             seen_before[0] = seen
             return still
 

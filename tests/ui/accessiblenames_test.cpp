@@ -91,7 +91,7 @@ class AccessibleNamesTest : public QObject {
     row("Button9", "Zurück", QAccessible::PushButton);
     row("Button10", "Drehen", QAccessible::PushButton);
     row("Button11", "Zurückdrehen", QAccessible::PushButton);
-    row("Button4", "Clipboard", QAccessible::PushButton);
+    row("Button4", "Diagramm in die Zwischenablage kopieren", QAccessible::PushButton);
     row("Button5", "Löschen", QAccessible::PushButton);
     row("RadioButton1", "sichtbar", QAccessible::RadioButton);
     row("RadioButton2", "unsichtbar", QAccessible::RadioButton);

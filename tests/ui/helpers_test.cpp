@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +23,7 @@
 #include "firstactivation.h"
 #include "focusmark.h"
 #include "keyboardaccess.h"
+#include "readoutentry.h"
 #include "runstatistics.h"
 #include "widgettestmain.h"
 #include "zoom.h"
@@ -235,6 +237,58 @@ class HelpersTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(runs, 1);
+  }
+
+  void readoutShowsOnlyWhatIsInEffect_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");  // that ends the typing; 0: the focus leaves
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a whole number") << "30" << int(Qt::Key_Return) << 30 << "30";
+    QTest::newRow("Enter on the keypad") << "-12" << int(Qt::Key_Enter) << -12 << "-12";
+    QTest::newRow("minus sign and spaces") << " −90 " << int(Qt::Key_Return) << -90 << "-90";
+    QTest::newRow("leading zero") << "045" << int(Qt::Key_Return) << 45 << "45";
+    QTest::newRow("beyond the range") << "91" << int(Qt::Key_Return) << 45 << "45";
+    QTest::newRow("a fraction") << "12,5" << int(Qt::Key_Return) << 45 << "45";
+    QTest::newRow("not a number") << "abc" << int(Qt::Key_Return) << 45 << "45";
+    QTest::newRow("empty") << "" << int(Qt::Key_Return) << 45 << "45";
+    QTest::newRow("Escape") << "30" << int(Qt::Key_Escape) << 45 << "45";
+    QTest::newRow("leaving the box") << "30" << 0 << 45 << "45";
+  }
+
+  void readoutShowsOnlyWhatIsInEffect() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new QScrollBar(Qt::Horizontal);
+    auto* readout = new QLineEdit;
+    auto* other = new QPushButton(QStringLiteral("Andere"));
+    layout->addWidget(bar);
+    layout->addWidget(readout);
+    layout->addWidget(other);
+    bar->setRange(-90, 90);
+    bar->setValue(45);
+    readout->setText(QStringLiteral("45"));
+    const auto shown = [](int position) { return QString::number(position); };
+    int changes = 0;
+    QObject::connect(bar, &QScrollBar::valueChanged, [&] {
+      ++changes;
+      readout->setText(shown(bar->value()));  // as the bar's handler does
+    });
+    ReadoutEntry entry(*readout, *bar, shown);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    readout->setFocus();
+    readout->selectAll();
+    readout->insert(typed);  // typed or pasted
+    if (key != 0)
+      QTest::keyClick(readout, Qt::Key(key));
+    else
+      other->setFocus();
+    QTEST(bar->value(), "position");
+    QTEST(readout->text(), "shown");
+    QCOMPARE(changes, bar->value() != 45 ? 1 : 0);
   }
 
   void runStatisticsCountTheTicks() {

@@ -134,6 +134,25 @@ class SceneControlsTest : public QObject {
     QVERIFY(form.CountScenePixels(FrameSilver) > 1000);
   }
 
+  // The inclination readout takes typing: Return applies it as moving the bar there would.
+  void typedInclinationActsAsTheBar() {
+    StartedForm typed, moved;
+    typed->Edit1->setFocus();
+    typed->Edit1->selectAll();
+    QTest::keyClicks(typed->Edit1, QStringLiteral("30"));
+    QTest::keyClick(typed->Edit1, Qt::Key_Return);
+    moved->ScrollBar1->setValue(30);
+    QCOMPARE(typed->ScrollBar1->value(), 30);
+    QCOMPARE(typed->Edit1->text(), QStringLiteral("30"));
+    QCOMPARE(typed->State().Inclination, moved->State().Inclination);
+    QCOMPARE(typed->Surface().Screen(), moved->Surface().Screen());
+
+    // Other text does not stay: the readout shows the bar's value again.
+    QTest::keyClicks(typed->Edit1, QStringLiteral("7"));
+    QTest::keyClick(typed->Edit1, Qt::Key_Escape);
+    QCOMPARE(typed->Edit1->text(), QStringLiteral("30"));
+  }
+
   void eccentricityClearsTheChartAndPeriastronDoesNot() {
     StartedForm form;
     const QImage empty = form->Chart().copy();

@@ -49,8 +49,7 @@ class CapturedStandardError {
 
 }  // namespace
 
-std::string DisplayCheck::X11Problem() {
-  const char* display = std::getenv("DISPLAY");
+std::string DisplayCheck::X11Problem(const char* display) {
   if (!display) return "DISPLAY ist nicht gesetzt";
   if (!*display) return "DISPLAY ist leer";
   CapturedStandardError captured;
@@ -76,14 +75,25 @@ std::string DisplayCheck::WaylandProblem() {
 
 namespace {
 
-// Qt's choice: QT_QPA_PLATFORM, a list separated by ';' whose entries may carry ':options';
-// without it the session type, and X11 by default.
-std::vector<std::string> PlatformsTried() {
+// The value of one of Qt's options, "-name value" or "--name value", or null. Qt takes the last.
+const char* QtOption(int argc, const char* const* argv, std::string_view name) {
+  const char* value = nullptr;
+  for (int i = 1; i + 1 < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument.starts_with("--")) argument.remove_prefix(1);
+    if (argument.starts_with('-') && argument.substr(1) == name) value = argv[++i];
+  }
+  return value;
+}
+
+// A list separated by ';' whose entries may carry ':options'.
+std::vector<std::string> PlatformsTried(int argc, const char* const* argv) {
   std::string names = "xcb";
   if (const char* session = std::getenv("XDG_SESSION_TYPE")) {
     if (std::string_view(session) == "wayland") names = "wayland";
   }
   if (const char* chosen = std::getenv("QT_QPA_PLATFORM"); chosen && *chosen) names = chosen;
+  if (const char* option = QtOption(argc, argv, "platform"); option && *option) names = option;
   std::vector<std::string> platforms;
   std::string_view rest = names;
   while (!rest.empty()) {
@@ -96,16 +106,17 @@ std::vector<std::string> PlatformsTried() {
 
 }  // namespace
 
-DisplayCheck::DisplayCheck() {
+DisplayCheck::DisplayCheck(int argc, const char* const* argv) {
   std::string problems;
-  for (const std::string& platform : PlatformsTried()) {
+  for (const std::string& platform : PlatformsTried(argc, argv)) {
     std::string problem;
     if (platform == "xcb") {
-      problem = X11Problem();
+      const char* display = QtOption(argc, argv, "display");
+      problem = X11Problem(display ? display : std::getenv("DISPLAY"));
     } else if (platform == "wayland" || platform.starts_with("wayland-")) {
       problem = WaylandProblem();
     }
-    if (problem.empty()) return;  // other platforms (offscreen, vnc, ...) need no display
+    if (problem.empty()) return;
     problems += (problems.empty() ? "" : "; ") + problem;
   }
   if (!problems.empty()) problem_ = "binaerpulsar: Kein Bildschirm gefunden (" + problems + ").";

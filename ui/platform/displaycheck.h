@@ -8,12 +8,15 @@
 struct wl_display;
 struct xcb_connection_t;
 
-// Opens the display that the chosen platform (QT_QPA_PLATFORM, else the session type, else X11)
-// would use, and holds it open until Release: a bare X server resets when its last client
-// leaves, and would refuse Qt's connection that follows right after ours.
+// Opens the display that Qt will use, and holds it open until Release: a bare X server resets when
+// its last client leaves, and would refuse Qt's connection that follows right after ours. Qt's
+// choice: the platform of its "-platform" option, else QT_QPA_PLATFORM, else the session type,
+// else X11; for X11 the display of its "-display" option, else DISPLAY. Only the X11 and Wayland
+// platforms are checked: the others (offscreen, vnc, ...) need no display of ours.
 class DisplayCheck {
  public:
-  DisplayCheck();
+  // The program's command line, as Qt will read it.
+  DisplayCheck(int argc, const char* const* argv);
   ~DisplayCheck() { Release(); }
   DisplayCheck(const DisplayCheck&) = delete;
   DisplayCheck& operator=(const DisplayCheck&) = delete;
@@ -24,7 +27,7 @@ class DisplayCheck {
   void Release();
 
  private:
-  std::string X11Problem();
+  std::string X11Problem(const char* display);
   std::string WaylandProblem();
 
   std::string problem_;

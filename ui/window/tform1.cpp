@@ -26,6 +26,7 @@
 #include "orbit.h"
 #include "orbittimer.h"
 #include "pictureview.h"
+#include "readoutentry.h"
 #include "readouts.h"
 #include "windowplacement.h"
 #include "zoom.h"
@@ -254,6 +255,14 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   connect(this, &TForm1::OrbitTickDrawn, this,
           [this](const SimulationState& state) { export_->RecordTick(state); });
   connect(this, &TForm1::ChartCleared, this, [this] { export_->ClearMeasurements(); });
+
+  // The readouts that take typing.
+  for (const ControlDescription& control : controls) {
+    auto* readout = qobject_cast<QLineEdit*>(control.partner);
+    if (control.role == ControlRole::ScrollBar && readout && !readout->isReadOnly())
+      readoutEntries_.push_back(std::make_unique<ReadoutEntry>(
+          *readout, *static_cast<QScrollBar*>(control.widget), control.readout));
+  }
 
   std::vector<QWidget*> focusable;
   std::vector<ButtonPair> pairs;

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controldescription.h"
 #include "decimalseparator.h"
@@ -30,6 +31,7 @@ class FocusMark;
 class KeyboardAccess;
 class OutlineBox;
 class PictureView;
+class ReadoutEntry;
 class RestoredWindowFitter;
 class ZoomControl;
 
@@ -66,7 +68,7 @@ class TForm1 : public QMainWindow {
   QLabel* Label6;              // Rahmen der Bahnebene
   QRadioButton* RadioButton1;  // frame "sichtbar"
   QRadioButton* RadioButton2;  // frame "unsichtbar"
-  QLabel* Label7;              // um die Hochache
+  QLabel* Label7;              // um die Hochachse
   OutlineBox* Shape3;          // outline round the frame choice
   OutlineBox* Shape4;          // outline round the turn
   QTimer* Timer4;              // the orbit, 10 ms
@@ -157,6 +159,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<FirstActivation> firstActivation_;
   std::unique_ptr<RestoredWindowFitter> restoredWindowFitter_;
   std::unique_ptr<ZoomControl> zoom_;
+  std::vector<std::unique_ptr<ReadoutEntry>> readoutEntries_;
   std::unique_ptr<ChartExport> export_;
   std::unique_ptr<ChartMenu> chartMenu_;
   std::unique_ptr<KeyboardAccess> keyboard_;
