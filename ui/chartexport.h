@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The chart's menu (right click on the chart, Shift+F10): save the chart picture as PNG or BMP,
-// save the measurements behind it as CSV, copy it, clear it. Saving writes a whole file or none;
-// a failure is shown in a German message box with its reason and path, and nothing else changes.
+// The chart's menu (right click on the chart, Shift+F10): save the chart picture as PNG, BMP or
+// JPEG, save the measurements behind it as CSV, copy it, clear it. Saving writes a whole file or
+// none; a failure is shown in a German message box with its reason and path, and nothing else
+// changes.
 
 #include <QObject>
 #include <QString>
@@ -29,20 +30,18 @@ class ChartExport : public QObject {
   void SaveMeasurementsAs();
 
   // Return whether the file was written; on failure the user has been told why.
-  bool SaveChart(const QString& path, const char* format);
+  // The chart's format is the one the name's suffix names; another suffix is refused.
+  bool SaveChart(const QString& path);
   bool SaveMeasurements(const QString& path);
 
  private:
-  QString AskForFile(const QString& title, const QString& name, const QStringList& filters,
-                     QString* chosenFilter);
-  bool Save(const QString& what, const QString& path, const QByteArray& content);
+  // A name without a suffix gets the suffix of the chosen filter.
+  QString AskForFile(const QString& title, const QString& name, const QStringList& filters);
+  // Shows `failure`, `path` and `reason` unless the reason is empty; returns whether it was.
+  bool Told(const QString& failure, const QString& path, const QString& reason);
 
   TForm1& form_;
   QMenu* menu_;
   MeasurementLog measurements_;
   QString folder_;  // where the last file was saved
 };
-
-// Writes `content` to `path` through a temporary file that replaces it only when complete.
-// Returns an empty string on success, else the reason in German.
-QString WriteWholeFile(const QString& path, const QByteArray& content);
