@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "dialogfocus.h"
 #include "displaycheck.h"
 #include "runstatistics.h"
 #include "tform1.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   for (const int size : {16, 24, 48, 64}) icon.addFile(QStringLiteral(":/assets/icons/%1x%1.png").arg(size));
   QApplication::setWindowIcon(icon);
   TForm1 form;
+  new DialogFocusReturn(form);
   if (RunStatistics::Wanted()) new RunStatistics(form);
   form.showMaximized();
   return application.exec();

@@ -138,6 +138,8 @@ class ClassroomTest(unittest.TestCase):
                 wait_until(lambda: windows("Speichern fehlgeschlagen"), 30, "the failure message")
                 program.press("Return")
                 wait_until(lambda: not windows("Speichern fehlgeschlagen"), 30, "the message to close")
+                wait_until(lambda: desktop.run(["xdotool", "getactivewindow"], check=False).decode().strip()
+                           == program.window, 10, "the window to be active again")
 
             # A new file: the message, and no empty file left behind.
             new = os.path.join(folder, "neu.png")
