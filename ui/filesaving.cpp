@@ -69,7 +69,7 @@ QString WritePictureFile(const QString& path, const QImage& picture) {
   QImageWriter writer(&buffer, format);
   if (qstrcmp(format, "JPEG") == 0) writer.setQuality(JpegQuality);
   if (!writer.write(picture))
-    return QStringLiteral("Das Bild konnte nicht umgewandelt werden (Systemmeldung: %1)")
+    return QStringLiteral("Das Bild konnte nicht umgewandelt werden. (Systemmeldung: %1)")
         .arg(writer.errorString());
   return WriteWholeFile(path, content);
 }
