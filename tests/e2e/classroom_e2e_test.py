@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Full screen for a 1920 × 1080 projector, as a teacher uses it: F11 gives the largest zoom that
 fits, a run draws its curve there, Ctrl+S saves the chart under a typed name, and the next start
-comes up as the last one ended.
+comes up as the last one ended. Saving the chart to a full disk says so and keeps the old file.
 
     classroom_e2e_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 
 import argparse
 import os
+import subprocess
 import sys
 import unittest
 
@@ -45,6 +46,25 @@ def full_screen_at_150(program):
     def shown(picture):
         return (picture.width, picture.height) == SCREEN and scene_panel_width(picture) == round(500 * ZOOM)
     return program.wait_for_picture(shown, "full screen with the scene 750 pixels wide")
+
+
+def full_disk(test, folder):
+    """Mounts a tiny tmpfs on folder (root only) and returns a function that fills it up."""
+    os.makedirs(folder, exist_ok=True)
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", folder], capture_output=True)
+    if mounted.returncode != 0:
+        test.skipTest("a small tmpfs for the full disk could not be mounted (needs root): " +
+                      mounted.stderr.decode(errors="replace").strip())
+    test.addCleanup(subprocess.run, ["umount", folder], check=True)
+
+    def fill():
+        with open(os.path.join(folder, "voll"), "ab", buffering=0) as filler:
+            try:
+                while True:
+                    filler.write(bytes(4096))
+            except OSError:
+                pass
+    return fill
 
 
 class ClassroomTest(unittest.TestCase):
@@ -96,6 +116,51 @@ class ClassroomTest(unittest.TestCase):
             again = Program(desktop, settings.program, os.path.join(work, "second.log"))
             self.addCleanup(again.kill)
             full_screen_at_150(again)
+
+    def test_saving_the_chart_to_a_full_disk_says_so_and_keeps_the_old_file(self):
+        folder = os.path.join(settings.work_dir, "voll")
+        fill = full_disk(self, folder)
+        old = os.path.join(folder, "Tafelbild.png")
+        with open(os.path.join(settings.assets, "icons", "16x16.png"), "rb") as picture:
+            old_bytes = picture.read()
+        with open(old, "wb") as file:
+            file.write(old_bytes)
+        fill()
+
+        with Desktop(settings.work_dir) as desktop:
+            program = Program(desktop, settings.program, os.path.join(settings.work_dir, "full-disk.log"))
+            self.addCleanup(program.kill)
+
+            def windows(caption):
+                return [w for w in program.visible_windows() if program.window_name(w) == caption]
+
+            def failure_told():  # by its German caption; the text's reason and path are unit-tested
+                wait_until(lambda: windows("Speichern fehlgeschlagen"), 30, "the failure message")
+                program.press("Return")
+                wait_until(lambda: not windows("Speichern fehlgeschlagen"), 30, "the message to close")
+                wait_until(lambda: desktop.run(["xdotool", "getactivewindow"], check=False).decode().strip()
+                           == program.window, 10, "the window to be active again")
+
+            # A new file: the message, and no empty file left behind.
+            new = os.path.join(folder, "neu.png")
+            program.press("ctrl+s")
+            wait_until(lambda: windows("Diagramm speichern"), 30, "the save dialog")
+            desktop.run(["xdotool", "type", "--delay", "20", new])
+            program.press("Return")
+            failure_told()
+            self.assertFalse(os.path.exists(new), "an empty file was left behind")
+
+            # Over the old file, answering the question with "Ja": the old bytes stay.
+            program.press("ctrl+s")
+            wait_until(lambda: windows("Diagramm speichern"), 30, "the save dialog")
+            desktop.run(["xdotool", "type", "--delay", "20", old])
+            program.press("Return")
+            wait_until(lambda: len(windows("Diagramm speichern")) == 2, 30, "the question whether to replace it")
+            program.press("alt+j")
+            failure_told()
+            with open(old, "rb") as file:
+                self.assertEqual(file.read(), old_bytes, "the old file was changed")
+            self.assertEqual(sorted(os.listdir(folder)), ["Tafelbild.png", "voll"])
 
 
 if __name__ == "__main__":

@@ -6,11 +6,12 @@ shows, the focus mark among it.
     keyboard_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 
+import os
 import sys
 import time
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import CONTROLS, run_test_module
+from desktop import CONTROLS, run_test_module, wait_until
 # The same command line, desktop and start of the program as the window's own tests.
 from window_test import (INFO_PANEL_POINTS, PANEL, StartedWindow, settings, setUpModule,  # noqa: F401
                          tearDownModule)
@@ -98,6 +99,40 @@ class KeyboardTest(StartedWindow):
         self.program.press("space")
         self.wait_for_growth(stopped)
         self.assertIsNone(self.program.process.poll(), "the program ended")
+
+    def test_keys_work_after_saving_over_a_file(self):
+        """After "Ja" to the question whether to replace a file, the window has the keyboard again
+        and the focus is where it was."""
+        saved = os.path.join(settings.work_dir, "vorhanden.png")
+        with open(saved, "wb") as file:
+            file.write(b"alt")
+        program = self.program
+
+        def dialogs():
+            return [w for w in program.visible_windows() if program.window_name(w) == "Diagramm speichern"]
+
+        program.press("Tab")
+        self.wait_for_mark("Stop")
+        program.press("ctrl+s")
+        wait_until(dialogs, 30, "the save dialog")
+        program.desktop.run(["xdotool", "type", "--delay", "20", saved])
+        program.press("Return")
+        wait_until(lambda: len(dialogs()) == 2, 30, "the question whether to replace the file")
+        program.press("alt+j")
+        wait_until(lambda: not dialogs(), 30, "the dialog to close")
+
+        def replaced():
+            with open(saved, "rb") as file:
+                return file.read().startswith(b"\x89PNG")
+        wait_until(replaced, 30, "the file to be replaced")
+
+        self.wait_for_mark("Stop")
+        self.assertEqual(program.desktop.run(["xdotool", "getactivewindow"]).decode().strip(), program.window,
+                         "the window is not active")
+        program.press("shift+Tab")
+        self.wait_for_mark("Start")
+        program.press("F1")
+        program.wait_for_picture(page_shown, "the information page after F1")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -192,10 +194,64 @@ class ClassroomTest : public QObject {
     Press(*form, Qt::Key_Plus, 3);  // the file holds the picture, whatever the zoom
     const QTemporaryDir folder;
     const QString path = folder.filePath(name);
-    QVERIFY(form->Export().SaveChart(path, format.constData()));
+    QVERIFY(form->Export().SaveChart(path));
     const QImage saved(path, format.constData());
     QCOMPARE(saved.size(), QSize(488, 408));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->Chart());
+  }
+
+  void chartFileTypeFollowsTheName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");  // 0 PNG, 1 BMP, 2 JPEG
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QByteArray>("magic");  // the file's first bytes; empty: refused
+    const QByteArray png("\x89PNG\r\n\x1a\n"), bmp("BM"), jpeg("\xff\xd8\xff");
+    QTest::newRow("jpg") << QStringLiteral("Tafel.jpg") << 0 << QStringLiteral("Tafel.jpg") << jpeg;
+    QTest::newRow("JPEG under the BMP filter")
+        << QStringLiteral("Tafel.JPEG") << 1 << QStringLiteral("Tafel.JPEG") << jpeg;
+    QTest::newRow("png under the JPEG filter")
+        << QStringLiteral("Tafel.png") << 2 << QStringLiteral("Tafel.png") << png;
+    QTest::newRow("no suffix, PNG") << QStringLiteral("Tafel") << 0 << QStringLiteral("Tafel.png") << png;
+    QTest::newRow("no suffix, BMP") << QStringLiteral("Tafel") << 1 << QStringLiteral("Tafel.bmp") << bmp;
+    QTest::newRow("no suffix, JPEG") << QStringLiteral("Tafel") << 2 << QStringLiteral("Tafel.jpg") << jpeg;
+    QTest::newRow("gif") << QStringLiteral("Tafel.gif") << 0 << QStringLiteral("Tafel.gif") << QByteArray();
+  }
+
+  // Through the save dialog as a user fills it in: a name and a file type.
+  void chartFileTypeFollowsTheName() {
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, saved);
+    QFETCH(QByteArray, magic);
+    StartedForm form;
+    const QTemporaryDir folder;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      auto* type = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(filter < type->count());
+      type->setFocus();
+      for (int i = 0; i < filter; ++i) QTest::keyClick(type, Qt::Key_Down);
+      QCOMPARE(type->currentIndex(), filter);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      name->setText(folder.filePath(typed));
+      answered = true;
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    const MessageBoxCatcher catcher;
+    QTest::keyClick(form.form.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(answered);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    if (magic.isEmpty()) {
+      QVERIFY2(catcher.Text().contains(QStringLiteral("JPEG (.jpg, .jpeg)")), qPrintable(catcher.Text()));
+      QVERIFY(files.isEmpty());
+      return;
+    }
+    QCOMPARE(files, QStringList{saved});
+    QFile file(folder.filePath(saved));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().startsWith(magic), qPrintable(saved));
   }
 
   void measurementsOfTwoRuns() {
@@ -255,10 +311,12 @@ class ClassroomTest : public QObject {
 
     const QString path = folder.filePath(target);
     const MessageBoxCatcher catcher;
-    QVERIFY(!form->Export().SaveChart(path, "PNG"));
+    QVERIFY(!form->Export().SaveChart(path));
     QVERIFY2(catcher.Text().contains(QDir::toNativeSeparators(path)), qPrintable(catcher.Text()));
     QVERIFY2(catcher.Text().contains(reason), qPrintable(catcher.Text()));
     QVERIFY(catcher.Text().startsWith(QStringLiteral("Das Diagramm konnte nicht gespeichert werden.")));
+    QVERIFY(!form->Export().SaveMeasurements(path));
+    QVERIFY(catcher.Text().startsWith(QStringLiteral("Die Messwerte konnten nicht gespeichert werden.")));
 
     QCOMPARE(form->Chart(), chartBefore);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);

@@ -1,64 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartexport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <utility>
+
+#include "filesaving.h"
 
 namespace {
 
 const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
 const QString BmpFilter = QStringLiteral("BMP-Bild (*.bmp)");
+const QString JpegFilter = QStringLiteral("JPEG-Bild (*.jpg *.jpeg)");
 
 QString StartFolder(QStandardPaths::StandardLocation location) {
   const QString folder = QStandardPaths::writableLocation(location);
   return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
-QString FailureReason(const QString& path, const QSaveFile& file) {
-  const QFileInfo target(path);
-  if (target.isDir()) return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
-  const QFileInfo folder(target.absolutePath());
-  if (!folder.isDir()) return QStringLiteral("Den Ordner gibt es nicht.");
-  QString reason;
-  switch (file.error()) {
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-      reason =
-          QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden; ist der Datenträger voll?");
-      break;
-    case QFileDevice::RenameError:
-      reason = QStringLiteral("Die vorhandene Datei konnte nicht ersetzt werden.");
-      break;
-    default:
-      reason = folder.isWritable() ? QStringLiteral("Die Datei konnte nicht angelegt werden.")
-                                   : QStringLiteral("In diesen Ordner darf nicht geschrieben werden.");
-  }
-  return reason + QStringLiteral(" (Systemmeldung: %1)").arg(file.errorString());
-}
-
 }  // namespace
-
-QString WriteWholeFile(const QString& path, const QByteArray& content) {
-  if (QFileInfo(path).isDir()) return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) return {};
-  const QString reason = FailureReason(path, file);
-  file.cancelWriting();
-  return reason;
-}
 
 ChartExport::ChartExport(const QImage& chart, QWidget& dialogParent,
                          std::function<std::string()> decimalSeparator)
     : chart_(chart), dialogParent_(dialogParent), decimalSeparator_(std::move(decimalSeparator)) {}
 
-QString ChartExport::AskForFile(const QString& title, const QString& name, const QStringList& filters,
-                                QString* chosenFilter) {
+QString ChartExport::AskForFile(const QString& title, const QString& name, const QStringList& filters) {
   QFileDialog dialog(&dialogParent_, title, folder_);
   // Qt's own dialog, so that its texts are German whatever the desktop.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -71,50 +40,42 @@ QString ChartExport::AskForFile(const QString& title, const QString& name, const
   dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(QFileInfo(name).suffix());
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1));
+    // The first suffix the filter lists: "jpg" of "JPEG-Bild (*.jpg *.jpeg)".
+    dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1, 1).section(u' ', 0, 0).remove(u')'));
   });
   dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   folder_ = dialog.directory().absolutePath();
-  if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
   return dialog.selectedFiles().constFirst();
 }
 
 void ChartExport::SaveChartAs() {
   if (folder_.isEmpty()) folder_ = StartFolder(QStandardPaths::PicturesLocation);
-  QString filter;
   const QString path =
       AskForFile(QStringLiteral("Diagramm speichern"), QStringLiteral("Radialgeschwindigkeit.png"),
-                 {PngFilter, BmpFilter}, &filter);
-  if (path.isEmpty()) return;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  const bool bmp = suffix == u"bmp" || (suffix != u"png" && filter == BmpFilter);
-  SaveChart(path, bmp ? "BMP" : "PNG");
+                 {PngFilter, BmpFilter, JpegFilter});
+  if (!path.isEmpty()) SaveChart(path);
 }
 
 void ChartExport::SaveMeasurementsAs() {
   if (folder_.isEmpty()) folder_ = StartFolder(QStandardPaths::DocumentsLocation);
   const QString path =
       AskForFile(QStringLiteral("Messwerte speichern"), QStringLiteral("Radialgeschwindigkeit.csv"),
-                 {QStringLiteral("CSV-Datei (*.csv)")}, nullptr);
+                 {QStringLiteral("CSV-Datei (*.csv)")});
   if (!path.isEmpty()) SaveMeasurements(path);
 }
 
-bool ChartExport::SaveChart(const QString& path, const char* format) {
-  QByteArray content;
-  QBuffer buffer(&content);
-  buffer.open(QIODevice::WriteOnly);
-  chart_.save(&buffer, format);
-  return Save(QStringLiteral("Das Diagramm konnte nicht gespeichert werden."), path, content);
+bool ChartExport::SaveChart(const QString& path) {
+  return Told(QStringLiteral("Das Diagramm konnte nicht gespeichert werden."), path,
+              WritePictureFile(path, chart_));
 }
 
 bool ChartExport::SaveMeasurements(const QString& path) {
-  return Save(QStringLiteral("Die Messwerte konnten nicht gespeichert werden."), path,
-              MeasurementsCsv(measurements_.Rows(), decimalSeparator_()));
+  return Told(QStringLiteral("Die Messwerte konnten nicht gespeichert werden."), path,
+              WriteWholeFile(path, MeasurementsCsv(measurements_.Rows(), decimalSeparator_())));
 }
 
-bool ChartExport::Save(const QString& failure, const QString& path, const QByteArray& content) {
-  const QString reason = WriteWholeFile(path, content);
+bool ChartExport::Told(const QString& failure, const QString& path, const QString& reason) {
   if (reason.isEmpty()) return true;
   QMessageBox::warning(
       &dialogParent_, QStringLiteral("Speichern fehlgeschlagen"),

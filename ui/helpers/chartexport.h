@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Saving the chart: its picture as PNG or BMP, and the measurements behind it as CSV. Saving
+// Saving the chart: its picture as PNG, BMP or JPEG, and the measurements behind it as CSV. Saving
 // writes a whole file or none; a failure is shown in a German message box with its reason and
 // path, and nothing else changes.
 
@@ -29,14 +29,15 @@ class ChartExport {
   void SaveMeasurementsAs();
 
   // Return whether the file was written; on failure the user has been told why.
-  bool SaveChart(const QString& path, const char* format);
+  // The chart's format is the one the name's suffix names; another suffix is refused.
+  bool SaveChart(const QString& path);
   bool SaveMeasurements(const QString& path);
 
  private:
-  QString AskForFile(const QString& title, const QString& name, const QStringList& filters,
-                     QString* chosenFilter);
-  // `failure` is the message's first sentence, for the user to tell which save failed.
-  bool Save(const QString& failure, const QString& path, const QByteArray& content);
+  // A name without a suffix gets the suffix of the chosen filter.
+  QString AskForFile(const QString& title, const QString& name, const QStringList& filters);
+  // Shows `failure`, `path` and `reason` unless the reason is empty; returns whether it was.
+  bool Told(const QString& failure, const QString& path, const QString& reason);
 
   const QImage& chart_;
   QWidget& dialogParent_;
@@ -44,7 +45,3 @@ class ChartExport {
   MeasurementLog measurements_;
   QString folder_;  // where the last file was saved
 };
-
-// Writes `content` to `path` through a temporary file that replaces it only when complete.
-// Returns an empty string on success, else the reason in German.
-QString WriteWholeFile(const QString& path, const QByteArray& content);

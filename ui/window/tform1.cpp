@@ -20,6 +20,7 @@
 #include "chart.h"
 #include "chartexport.h"
 #include "chartmenu.h"
+#include "dialogfocus.h"
 #include "firstactivation.h"
 #include "focusmark.h"
 #include "keyboardaccess.h"
@@ -246,6 +247,7 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   firstActivation_ =
       std::make_unique<FirstActivation>(*this, [this] { Dispatch(&TForm1::FormActivate, this); });
   restoredWindowFitter_ = std::make_unique<RestoredWindowFitter>(*this);
+  dialogFocusReturn_ = std::make_unique<DialogFocusReturn>(*this);
 
   zoom_ = std::make_unique<ZoomControl>(*this, *static_cast<QScrollArea*>(centralWidget()));
   for (PictureView* picture : {Panel1, Image1, Image5})

@@ -26,6 +26,7 @@ class QScrollBar;
 class QTimer;
 class ChartExport;
 class ChartMenu;
+class DialogFocusReturn;
 class FirstActivation;
 class FocusMark;
 class KeyboardAccess;
@@ -158,6 +159,7 @@ class TForm1 : public QMainWindow {
   // them, and the controls' destruction still sends events.
   std::unique_ptr<FirstActivation> firstActivation_;
   std::unique_ptr<RestoredWindowFitter> restoredWindowFitter_;
+  std::unique_ptr<DialogFocusReturn> dialogFocusReturn_;
   std::unique_ptr<ZoomControl> zoom_;
   std::vector<std::unique_ptr<ReadoutEntry>> readoutEntries_;
   std::unique_ptr<ChartExport> export_;
