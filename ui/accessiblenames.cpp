@@ -9,59 +9,16 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include <cmath>
 #include <functional>
 
 #include "pictureview.h"
+#include "readoutbar.h"
 #include "readouts.h"
 #include "tform1.h"
 
 namespace {
 
-// A scroll bar position as its readout shows it.
-using ReadoutText = std::function<QString(int position)>;
-
-// The number that a readout text shows: "0,62" is 0.62, "179°" is 179.
-double ShownNumber(QString text) {
-  text.remove(QChar(0x00B0));
-  text.replace(QLatin1Char(','), QLatin1Char('.'));
-  return text.toDouble();
-}
-
-class ReadoutScrollBar : public QAccessibleWidget, public QAccessibleValueInterface {
- public:
-  ReadoutScrollBar(QScrollBar* bar, ReadoutText readout)
-      : QAccessibleWidget(bar, QAccessible::ScrollBar), readout_(std::move(readout)) {}
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Value ? readout_(Bar()->value()) : QAccessibleWidget::text(kind);
-  }
-
-  QVariant currentValue() const override { return Shown(Bar()->value()); }
-  QVariant minimumValue() const override { return Shown(Bar()->minimum()); }
-  QVariant maximumValue() const override { return Shown(Bar()->maximum()); }
-  QVariant minimumStepSize() const override { return Shown(Bar()->minimum() + 1) - Shown(Bar()->minimum()); }
-
-  // Takes the position whose readout comes nearest to the value asked for.
-  void setCurrentValue(const QVariant& value) override {
-    const double wanted = value.toDouble();
-    int best = Bar()->minimum();
-    for (int position = best + 1; position <= Bar()->maximum(); ++position)
-      if (std::abs(Shown(position) - wanted) < std::abs(Shown(best) - wanted)) best = position;
-    Bar()->setValue(best);
-  }
-
- private:
-  QScrollBar* Bar() const { return static_cast<QScrollBar*>(widget()); }
-  double Shown(int position) const { return ShownNumber(readout_(position)); }
-
-  ReadoutText readout_;
-};
+using ReadoutText = ReadoutBarInterface::Readout;
 
 // The interfaces that replace Qt's own for some of the window's widgets, by widget.
 using InterfaceMaker = std::function<QAccessibleInterface*()>;
@@ -85,12 +42,11 @@ void UseOwnInterface(QWidget* widget, InterfaceMaker maker) {
       QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
-void NameScrollBar(QScrollBar* bar, const QString& name, ReadoutText readout) {
+void NameScrollBar(QScrollBar* bar, const QString& name, const QString& explanation, ReadoutText readout,
+                   const QString& unit) {
   bar->setAccessibleName(name);
-  const auto describe = [bar, readout] { bar->setAccessibleDescription(readout(bar->value())); };
-  describe();
-  QObject::connect(bar, &QScrollBar::valueChanged, bar, describe);
-  UseOwnInterface(bar, [bar, readout] { return new ReadoutScrollBar(bar, readout); });
+  bar->setAccessibleDescription(explanation);
+  UseOwnInterface(bar, [bar, readout, unit] { return new ReadoutBarInterface(bar, readout, unit); });
 }
 
 void NamePicture(PictureView* picture, const QString& name, const QString& description) {
@@ -114,14 +70,21 @@ ReadoutText ParameterReadout(Setter set, Text text) {
 }  // namespace
 
 void NameForScreenReaders(TForm1& form) {
-  NameScrollBar(form.ScrollBar1, QStringLiteral("Inklinationswinkel"),
-                [](int position) { return FromStd(InclinationText(position)); });
+  const QString degrees = QStringLiteral("Grad");
+  NameScrollBar(
+      form.ScrollBar1, QStringLiteral("Inklinationswinkel"),
+      QStringLiteral("Neigung der Bahnebene gegen die Blickrichtung, von -90 bis 90 Grad."),
+      [](int position) { return FromStd(InclinationText(position)); }, degrees);
   NameScrollBar(form.ScrollBar3, QStringLiteral("Exzentrizität der Ellipse"),
-                ParameterReadout(SetEccentricityPercent, [&form](const SimulationState& state) {
-                  return EccentricityText(state, form.DecimalSeparator());
-                }));
+                QStringLiteral("Wie gestreckt die Bahnellipse ist, von 0 für den Kreis bis 0,70."),
+                ParameterReadout(SetEccentricityPercent,
+                                 [&form](const SimulationState& state) {
+                                   return EccentricityText(state, form.DecimalSeparator());
+                                 }),
+                QString());
   NameScrollBar(form.ScrollBar4, QStringLiteral("Lage der Ellipse (Periastronwinkel)"),
-                ParameterReadout(SetPeriastronDegrees, PeriastronText));
+                QStringLiteral("Drehung der Ellipse in ihrer Ebene, von 0 bis 360 Grad."),
+                ParameterReadout(SetPeriastronDegrees, PeriastronText), degrees);
 
   form.Edit1->setAccessibleName(QStringLiteral("Anzeige Inklinationswinkel in Grad"));
   form.Edit3->setAccessibleName(QStringLiteral("Anzeige Exzentrizität"));
