@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the screen reader learns from the objects that make Orca speak: an announcement, a scroll
+// bar's readout, a picture's description, and a popup menu that leaves the window alone. Qt sends
+// no accessibility event on the offscreen platform, so this looks at the interfaces that Qt's
+// AT-SPI bridge reads when it does; tests/e2e/screenreader_test.py hears what Orca says of them.
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QFocusEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include "announcer.h"
+#include "describedpicture.h"
+#include "popupactivation.h"
+#include "readoutbar.h"
+#include "widgettestmain.h"
+
+namespace {
+
+// Puts `made` in place of the interface that Qt made for its widget.
+void UseInterface(QAccessibleInterface* made) {
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(made->object())));
+  QAccessible::registerAccessibleInterface(made);
+}
+
+QString EccentricityReadout(int position) {
+  return position == 0 ? QStringLiteral("0") : QStringLiteral("0,%1").arg(position, 2, 10, QLatin1Char('0'));
+}
+
+QString PeriastronReadout(int position) { return QStringLiteral("%1°").arg(position + 180); }
+
+}  // namespace
+
+class ScreenReaderInterfacesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Orca speaks a notification when it is shown, by its role and name.
+  void anAnnouncementIsAHiddenNotification() {
+    QWidget window;
+    window.resize(200, 100);
+    Announcer announcer(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = window.grab().toImage();
+    announcer.Say(QStringLiteral("Lauf 3 gestartet, Kurve blau"));
+    const QList<QWidget*> notices = window.findChildren<QWidget*>();
+    QCOMPARE(notices.size(), 1);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(notices[0]);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Lauf 3 gestartet, Kurve blau"));
+    QCOMPARE(announcer.LastSentence(), QStringLiteral("Lauf 3 gestartet, Kurve blau"));
+    // A changed accessible name would reach Orca as an object, which it refuses to speak.
+    QVERIFY(notices[0]->accessibleName().isEmpty());
+    QVERIFY(!notices[0]->isVisible());
+    QCOMPARE(notices[0]->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window.grab().toImage(), before);
+  }
+
+  // Orca reads the text at each value change: it must already be the new readout's.
+  void aReadoutBarSpeaksEachStepAsItsReadout_data() {
+    QTest::addColumn<bool>("periastron");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<double>("value");
+    QTest::newRow("eccentricity down") << false << 62 << -1 << "0,61" << 0.61;
+    QTest::newRow("eccentricity to 0") << false << 1 << -1 << "0" << 0.0;
+    QTest::newRow("periastron up") << true << -1 << 1 << "180 Grad" << 180.0;
+    QTest::newRow("periastron to 0") << true << -179 << -1 << "0 Grad" << 0.0;
+  }
+
+  void aReadoutBarSpeaksEachStepAsItsReadout() {
+    QFETCH(bool, periastron);
+    QFETCH(int, start);
+    QFETCH(int, step);
+    QFETCH(QString, spoken);
+    QFETCH(double, value);
+    QScrollBar bar(Qt::Horizontal);
+    bar.setRange(periastron ? -180 : 0, periastron ? 180 : 70);
+    bar.setValue(start);
+    auto* reader = periastron ? new ReadoutBarInterface(&bar, PeriastronReadout, QStringLiteral("Grad"))
+                              : new ReadoutBarInterface(&bar, EccentricityReadout, QString());
+    UseInterface(reader);
+    bar.setValue(start + step);
+    QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(&bar);
+    QCOMPARE(asked->role(), QAccessible::SpinBox);
+    QAccessibleTextInterface* text = asked->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), spoken);
+    QCOMPARE(asked->text(QAccessible::Value), spoken);
+    QCOMPARE(asked->valueInterface()->currentValue().toDouble(), value);
+  }
+
+  void aReadoutBarTakesTheNearestValue() {
+    QScrollBar bar(Qt::Horizontal);
+    bar.setRange(-180, 180);
+    auto* reader = new ReadoutBarInterface(&bar, PeriastronReadout, QStringLiteral("Grad"));
+    UseInterface(reader);
+    reader->valueInterface()->setCurrentValue(200.4);
+    QCOMPARE(bar.value(), 20);
+    QCOMPARE(reader->valueInterface()->minimumStepSize().toDouble(), 1.0);
+  }
+
+  void aPictureIsDescribedAsItIsNow() {
+    QWidget picture;
+    int runs = 1;
+    auto* reader =
+        new DescribedPictureInterface(&picture, [&runs] { return QStringLiteral("%1 Kurven").arg(runs); });
+    UseInterface(reader);
+    QCOMPARE(reader->role(), QAccessible::Graphic);
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("1 Kurven"));
+    runs = 2;
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("2 Kurven"));
+  }
+
+  // Qt reports the window activated when it loses the keyboard to a popup menu, and Orca then
+  // speaks the window's title over the menu. Qt learns of it from the window's focus-out event,
+  // which reaches the window unless a filter takes it.
+  void aPopupMenuLeavesTheWindowAlone_data() {
+    QTest::addColumn<bool>("quietened");
+    QTest::addColumn<bool>("created");  // before QuietenPopupActivation
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("to a popup, as Qt has it") << false << true << int(Qt::PopupFocusReason) << false;
+    QTest::newRow("to a popup, quietened") << true << true << int(Qt::PopupFocusReason) << true;
+    QTest::newRow("to a popup, quietened before shown") << true << false << int(Qt::PopupFocusReason) << true;
+    QTest::newRow("to another window, quietened")
+        << true << true << int(Qt::ActiveWindowFocusReason) << false;
+  }
+
+  void aPopupMenuLeavesTheWindowAlone() {
+    QFETCH(bool, quietened);
+    QFETCH(bool, created);
+    QFETCH(int, reason);
+    QFETCH(bool, taken);
+    QWidget window;
+    if (created) window.winId();
+    if (quietened) QuietenPopupActivation(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QFocusEvent focusOut(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
+    QCOMPARE(QCoreApplication::sendEvent(window.windowHandle(), &focusOut), taken);
+  }
+};
+
+PULSAR_WIDGET_TEST_MAIN(ScreenReaderInterfacesTest)
+#include "screenreaderinterfaces_test.moc"
