@@ -9,22 +9,37 @@
 // gestartet, Kurve blau." So the announcer owns a hidden, empty widget that screen readers see as
 // a notification, names it with the sentence and reports it shown, without showing it.
 
+#include <QObject>
 #include <QString>
 
+#include <functional>
+
+class QTimer;
 class QWidget;
 
-class Announcer {
+class Announcer : public QObject {
  public:
-  // The notification becomes a child of `parent`, which owns it.
+  // The notification becomes a child of `parent`, which owns it and the announcer.
   explicit Announcer(QWidget* parent);
 
   // Speaks the sentence now, interrupting what the screen reader was saying. The same sentence
   // twice in a row is spoken twice.
   void Say(const QString& sentence);
 
+  // Speaks the sentence, then runs `next` once the screen reader has read it, for a program that
+  // ends: Orca reads the sentence only after the event has reached it, and an object of a program
+  // that has gone has nothing to read. Without a screen reader `next` runs at once; else within
+  // a second and a half.
+  void SayThen(const QString& sentence, std::function<void()> next);
+
   // The last sentence said; empty before the first.
   QString LastSentence() const;
 
  private:
+  void SentenceRead();
+  void RunNext();
+
   QWidget* notice_;
+  QTimer* deadline_;
+  std::function<void()> next_;
 };

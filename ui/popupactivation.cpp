@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -14,6 +15,10 @@ class PopupActivationFilter : public QObject {
   explicit PopupActivationFilter(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
     WatchWindowHandle();
+    // Back from another program, the window is activated anew, and Orca must hear it.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+      if (state != Qt::ApplicationActive) popupOpen_ = false;
+    });
   }
 
  protected:
@@ -23,8 +28,18 @@ class PopupActivationFilter : public QObject {
       if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange) WatchWindowHandle();
       return false;
     }
-    return event->type() == QEvent::FocusOut &&
-           static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+    if (event->type() == QEvent::FocusOut) {
+      popupOpen_ = static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+      return popupOpen_;
+    }
+    if (event->type() == QEvent::FocusIn && popupOpen_) {
+      // Back from the popup: the window never stopped being the active one. Tab into the window
+      // still moves the focus as Qt does it.
+      popupOpen_ = false;
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      return reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason;
+    }
+    return false;
   }
 
  private:
@@ -37,6 +52,7 @@ class PopupActivationFilter : public QObject {
 
   QWidget* window_;
   QPointer<QWindow> handle_;
+  bool popupOpen_ = false;  // the window lost the keyboard to a popup
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Keeps screen readers from hearing the main window activated anew whenever a popup menu opens.
+// Keeps screen readers from hearing the main window activated anew when a popup menu opens and
+// when it closes.
 //
-// When a popup takes the keyboard, Qt 6.4 tells AT-SPI that the window it came from was
-// activated, and Orca 43 speaks the window's title ("Binär-Pulsar PSR 1913+16 Rahmen") over the
-// menu. The window is told of it by a focus-out event that does nothing else for a widget window,
-// so dropping that event leaves only the menu to be heard. Escape back from the menu then speaks
-// the control that had the focus once, after the window's title as its context.
+// When a popup takes the keyboard, and again when it gives it back, Qt 6.4 tells AT-SPI that the
+// window was activated, and Orca 43 speaks the window's title ("Binär-Pulsar PSR 1913+16 Rahmen")
+// over the menu, and once more after the control that gets the focus back. The window learns of
+// both from focus events that do nothing else for a widget window (but for Tab and Shift+Tab into
+// it), so dropping them leaves the menu and the control to be heard, each once.
 
 class QWidget;
 

@@ -60,6 +60,19 @@ class ScreenReaderInterfacesTest : public QObject {
     QCOMPARE(window.grab().toImage(), before);
   }
 
+  // Without a screen reader there is nobody to wait for: the program ends at once.
+  void aLastWordDelaysNothingWithoutAScreenReader() {
+    QWidget window;
+    Announcer announcer(&window);
+    QVERIFY(!QAccessible::isActive());
+    int ran = 0;
+    announcer.SayThen(QStringLiteral("Programm wird beendet"), [&ran] { ++ran; });
+    QCOMPARE(ran, 1);
+    QTest::qWait(50);
+    QCOMPARE(ran, 1);
+    QCOMPARE(announcer.LastSentence(), QStringLiteral("Programm wird beendet"));
+  }
+
   // Orca reads the text at each value change: it must already be the new readout's.
   void aReadoutBarSpeaksEachStepAsItsReadout_data() {
     QTest::addColumn<bool>("periastron");
@@ -117,24 +130,35 @@ class ScreenReaderInterfacesTest : public QObject {
     QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("2 Kurven"));
   }
 
-  // Qt reports the window activated when it loses the keyboard to a popup menu, and Orca then
-  // speaks the window's title over the menu. Qt learns of it from the window's focus-out event,
-  // which reaches the window unless a filter takes it.
+  // Qt reports the window activated when it loses the keyboard to a popup menu and again when
+  // it gets it back, and Orca speaks the window's title each time. Qt learns of it from the
+  // window's focus events, which reach the window unless a filter takes them.
   void aPopupMenuLeavesTheWindowAlone_data() {
     QTest::addColumn<bool>("quietened");
     QTest::addColumn<bool>("created");  // before QuietenPopupActivation
+    QTest::addColumn<int>("before");    // a focus-out with this reason first, or -1
+    QTest::addColumn<int>("type");
     QTest::addColumn<int>("reason");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("to a popup, as Qt has it") << false << true << int(Qt::PopupFocusReason) << false;
-    QTest::newRow("to a popup, quietened") << true << true << int(Qt::PopupFocusReason) << true;
-    QTest::newRow("to a popup, quietened before shown") << true << false << int(Qt::PopupFocusReason) << true;
-    QTest::newRow("to another window, quietened")
-        << true << true << int(Qt::ActiveWindowFocusReason) << false;
+    const int out = QEvent::FocusOut;
+    const int in = QEvent::FocusIn;
+    const int popup = Qt::PopupFocusReason;
+    const int otherWindow = Qt::ActiveWindowFocusReason;
+    QTest::newRow("to a popup, as Qt has it") << false << true << -1 << out << popup << false;
+    QTest::newRow("back, as Qt has it") << false << true << popup << in << otherWindow << false;
+    QTest::newRow("to a popup") << true << true << -1 << out << popup << true;
+    QTest::newRow("to a popup, quietened before shown") << true << false << -1 << out << popup << true;
+    QTest::newRow("back from a popup") << true << true << popup << in << otherWindow << true;
+    QTest::newRow("to another window") << true << true << -1 << out << otherWindow << false;
+    QTest::newRow("back from another window") << true << true << otherWindow << in << otherWindow << false;
+    QTest::newRow("Tab from a popup") << true << true << popup << in << int(Qt::TabFocusReason) << false;
   }
 
   void aPopupMenuLeavesTheWindowAlone() {
     QFETCH(bool, quietened);
     QFETCH(bool, created);
+    QFETCH(int, before);
+    QFETCH(int, type);
     QFETCH(int, reason);
     QFETCH(bool, taken);
     QWidget window;
@@ -142,8 +166,12 @@ class ScreenReaderInterfacesTest : public QObject {
     if (quietened) QuietenPopupActivation(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QFocusEvent focusOut(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
-    QCOMPARE(QCoreApplication::sendEvent(window.windowHandle(), &focusOut), taken);
+    if (before >= 0) {
+      QFocusEvent focusOut(QEvent::FocusOut, static_cast<Qt::FocusReason>(before));
+      QCoreApplication::sendEvent(window.windowHandle(), &focusOut);
+    }
+    QFocusEvent focus(static_cast<QEvent::Type>(type), static_cast<Qt::FocusReason>(reason));
+    QCOMPARE(QCoreApplication::sendEvent(window.windowHandle(), &focus), taken);
   }
 };
 
