@@ -9,11 +9,13 @@
 #include <QFocusEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QWindow>
 
 #include "announcer.h"
 #include "describedpicture.h"
 #include "popupactivation.h"
+#include "readingtext.h"
 #include "readoutbar.h"
 #include "widgettestmain.h"
 
@@ -128,6 +130,35 @@ class ScreenReaderInterfacesTest : public QObject {
     QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("1 Kurven"));
     runs = 2;
     QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("2 Kurven"));
+  }
+
+  // The text lies whole under the picture: the page looks as before, the text can be read.
+  void aPictureCoversItsText() {
+    QWidget page;
+    page.resize(300, 200);
+    auto* picture = new QWidget(&page);
+    picture->setGeometry(20, 10, 200, 150);
+    picture->setAutoFillBackground(true);
+    QPalette colour = picture->palette();
+    colour.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+    picture->setPalette(colour);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QImage before = page.grab().toImage();
+    QTextEdit* text = LayTextUnder(picture, QStringLiteral("Erklärungen"), InfoPageWords());
+    QCOMPARE(page.grab().toImage(), before);
+    QVERIFY(text->isVisible());
+    QCOMPARE(text->geometry(), picture->geometry());
+    picture->setGeometry(40, 20, 250, 170);  // as a zoom step does
+    QCOMPARE(text->geometry(), picture->geometry());
+    QCOMPARE(page.grab().toImage().pixel(60, 30), QColor(0x12, 0x34, 0x56).rgb());
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(text);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Erklärungen"));
+    QVERIFY(reader->state().readOnly);
+    QVERIFY(reader->state().focusable);
+    // Every formula is there in words.
+    QAccessibleTextInterface* words = reader->textInterface();
+    QCOMPARE(words->text(0, words->characterCount()).count(QStringLiteral("Formel: ")), 4);
   }
 
   // Qt reports the window activated when it loses the keyboard to a popup menu and again when
