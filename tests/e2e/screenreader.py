@@ -20,7 +20,7 @@ What Orca needs here, and why:
 - Orca acts on SIGTERM only when its next event arrives (the signal handler is Python's, the main
   loop GLib's): stop() sends a harmless key after the signal, and kills after a grace period.
 - Orca presents only what happens in the active window: activate() makes the program's window the
-  active one (xdotool windowactivate) and waits until Orca has spoken.
+  active one (xdotool windowactivate); Orca then speaks its title and the focused control.
 """
 
 import glob
@@ -168,10 +168,9 @@ class ScreenReader:
                 count, since = self.mark(), time.monotonic()
 
     def activate(self, window):
-        """Makes the window the active one, as a click on it would, so that Orca presents it."""
-        mark = self.mark()
+        """Makes the window the active one, as a click on its title would, so that Orca presents it
+        (its title first, then the focused control)."""
         self.desktop.run(["xdotool", "windowactivate", "--sync", window])
-        self.wait_for(lambda line: True, mark, 20)
 
     def stop(self):
         orca = self.processes[1] if len(self.processes) > 1 else None

@@ -89,7 +89,7 @@ class ScreenReaderTest(unittest.TestCase):
         for key in keys:
             self.program.press(key)
             self.reader.quiet(0.3)
-        said = self.reader.wait_for(expected[-1], mark)
+        self.reader.wait_for(expected[-1], mark)
         self.reader.quiet(0.5)
         said = self.reader.said_since(mark)
         position = 0
