@@ -58,7 +58,7 @@ AudioOutputMethod "alsa"
 """
 
 # ALSA's default device swallows the sound.
-ALSA_SETTINGS = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
+ALSA_SETTINGS = "pcm.!default { type null }\n"
 
 # Run by Orca at start-up, after it has opened its debug log.
 ORCA_START_UP = """\
