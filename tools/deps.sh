@@ -17,6 +17,7 @@ packages=(
   weston qt6-wayland wl-clipboard
   clang-format
   dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd  # the screen-reader test
 )
 
 as_root() {

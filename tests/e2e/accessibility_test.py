@@ -19,11 +19,12 @@ from desktop import Desktop, Program, wait_until
 from desktop import run_test_module
 from window_test import settings
 
-# Name, description (the value as the readout shows it) and value of each scroll bar.
+# Name, text (the readout as Orca speaks it) and value of each scroll bar. The bars show themselves
+# as spin boxes: Orca speaks those by their text.
 SCROLL_BARS = [
-    ("Inklinationswinkel", "45", 45.0),
+    ("Inklinationswinkel", "45 Grad", 45.0),
     ("Exzentrizität der Ellipse", "0,62", 0.62),
-    ("Lage der Ellipse (Periastronwinkel)", "179°", 179.0),
+    ("Lage der Ellipse (Periastronwinkel)", "179 Grad", 179.0),
 ]
 READOUTS = [("Anzeige Inklinationswinkel in Grad", "45"), ("Anzeige Exzentrizität", "0,62"),
             ("Anzeige Periastronwinkel", "179°")]
@@ -71,11 +72,12 @@ class AccessibilityTest(unittest.TestCase):
         return matches[0]
 
     def test_scroll_bars_tell_name_and_value_as_shown(self):
-        for name, shown, value in SCROLL_BARS:
+        for name, spoken, value in SCROLL_BARS:
             with self.subTest(name):
-                bar = self.found(pyatspi.ROLE_SCROLL_BAR, name)
-                self.assertEqual(bar.description, shown)
+                bar = self.found(pyatspi.ROLE_SPIN_BUTTON, name)
+                self.assertEqual(bar.queryText().getText(0, -1), spoken)
                 self.assertAlmostEqual(bar.queryValue().currentValue, value)
+                self.assertGreater(len(bar.description), 20, "the explanation of the bar")
 
     def test_readouts_tell_what_they_show(self):
         for name, shown in READOUTS:

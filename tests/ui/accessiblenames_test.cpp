@@ -27,29 +27,30 @@ class AccessibleNamesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Orca speaks a spin box by its text, at focus and at every step: the readout with its unit.
   void scrollBarsTellTheirReadouts_data() {
     QTest::addColumn<int>("bar");  // 1, 3 or 4
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
     QTest::addColumn<double>("value");
     const QString inclination = QStringLiteral("Inklinationswinkel");
     const QString eccentricity = QStringLiteral("Exzentrizität der Ellipse");
     const QString periastron = QStringLiteral("Lage der Ellipse (Periastronwinkel)");
-    QTest::newRow("inclination at start") << 1 << 45 << inclination << "45" << 45.0;
-    QTest::newRow("inclination lowest") << 1 << -90 << inclination << "-90" << -90.0;
+    QTest::newRow("inclination at start") << 1 << 45 << inclination << "45 Grad" << 45.0;
+    QTest::newRow("inclination lowest") << 1 << -90 << inclination << "-90 Grad" << -90.0;
     QTest::newRow("eccentricity at start") << 3 << 62 << eccentricity << "0,62" << 0.62;
     QTest::newRow("eccentricity 0") << 3 << 0 << eccentricity << "0" << 0.0;
-    QTest::newRow("periastron at start") << 4 << -1 << periastron << "179°" << 179.0;
-    QTest::newRow("periastron lowest") << 4 << -180 << periastron << "0°" << 0.0;
-    QTest::newRow("periastron highest") << 4 << 180 << periastron << "360°" << 360.0;
+    QTest::newRow("periastron at start") << 4 << -1 << periastron << "179 Grad" << 179.0;
+    QTest::newRow("periastron lowest") << 4 << -180 << periastron << "0 Grad" << 0.0;
+    QTest::newRow("periastron highest") << 4 << 180 << periastron << "360 Grad" << 360.0;
   }
 
   void scrollBarsTellTheirReadouts() {
     QFETCH(int, bar);
     QFETCH(int, position);
     QFETCH(QString, name);
-    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
     QFETCH(double, value);
     StartedForm form;
     QScrollBar* const scrollBar = bar == 1   ? form->ScrollBar1
@@ -57,10 +58,14 @@ class AccessibleNamesTest : public QObject {
                                              : form->ScrollBar4;
     scrollBar->setValue(position);
     QAccessibleInterface* reader = Interface(scrollBar);
-    QCOMPARE(reader->role(), QAccessible::ScrollBar);
+    QCOMPARE(reader->role(), QAccessible::SpinBox);
     QCOMPARE(reader->text(QAccessible::Name), name);
-    QCOMPARE(reader->text(QAccessible::Value), shown);
-    QCOMPARE(reader->text(QAccessible::Description), shown);
+    QCOMPARE(reader->text(QAccessible::Value), spoken);
+    QAccessibleTextInterface* text = reader->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), spoken);
+    // The description explains the bar; it no longer repeats the value.
+    QVERIFY(reader->text(QAccessible::Description).size() > 20);
     QAccessibleValueInterface* values = reader->valueInterface();
     QVERIFY(values);
     QCOMPARE(values->currentValue().toDouble(), value);

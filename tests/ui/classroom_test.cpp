@@ -398,7 +398,8 @@ class ClassroomTest : public QObject {
         QStringLiteral("Diagramm kopieren"),    QStringLiteral("Löschen"),
         QStringLiteral("Vergrößern"),           QStringLiteral("Verkleinern"),
         QStringLiteral("Originalgröße"),        QStringLiteral("Vollbild ein oder aus"),
-        QStringLiteral("Erklärungen anzeigen")};
+        QStringLiteral("Erklärungen anzeigen"), QStringLiteral("Diagramm beschreiben"),
+        QStringLiteral("Szene beschreiben")};
     QCOMPARE(names, expected);
     // Copying and clearing are the buttons' commands; everything else has its key.
     for (QAction* action : menu->actions())

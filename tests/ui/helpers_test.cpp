@@ -178,7 +178,9 @@ class HelpersTest : public QObject {
         {.widget = bar,
          .role = ControlRole::ScrollBar,
          .name = QStringLiteral("Periastronwinkel"),
-         .readout = [](int position) { return QStringLiteral("%1°").arg(position + 180); }},
+         .description = QStringLiteral("Drehung der Ellipse"),
+         .readout = [](int position) { return QStringLiteral("%1°").arg(position + 180); },
+         .unit = QStringLiteral("Grad")},
         {.widget = picture, .role = ControlRole::Picture, .name = QStringLiteral("Szene")},
     });
     QCOMPARE(label->text(), QStringLiteral("Exzentrizität der Ellipse"));
@@ -187,9 +189,10 @@ class HelpersTest : public QObject {
     QCOMPARE(button->toolTip(), QStringLiteral("Setzt fort."));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Periastronwinkel"));
-    QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("179°"));
+    QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("179 Grad"));
+    QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("Drehung der Ellipse"));
     bar->setValue(20);
-    QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("200°"));
+    QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("200 Grad"));
     QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
   }
 

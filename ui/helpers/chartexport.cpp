@@ -66,13 +66,19 @@ void ChartExport::SaveMeasurementsAs() {
 }
 
 bool ChartExport::SaveChart(const QString& path) {
-  return Told(QStringLiteral("Das Diagramm konnte nicht gespeichert werden."), path,
-              WritePictureFile(path, chart_));
+  if (!Told(QStringLiteral("Das Diagramm konnte nicht gespeichert werden."), path,
+            WritePictureFile(path, chart_)))
+    return false;
+  emit ChartSaved();
+  return true;
 }
 
 bool ChartExport::SaveMeasurements(const QString& path) {
-  return Told(QStringLiteral("Die Messwerte konnten nicht gespeichert werden."), path,
-              WriteWholeFile(path, MeasurementsCsv(measurements_.Rows(), decimalSeparator_())));
+  if (!Told(QStringLiteral("Die Messwerte konnten nicht gespeichert werden."), path,
+            WriteWholeFile(path, MeasurementsCsv(measurements_.Rows(), decimalSeparator_()))))
+    return false;
+  emit MeasurementsSaved();
+  return true;
 }
 
 bool ChartExport::Told(const QString& failure, const QString& path, const QString& reason) {

@@ -5,6 +5,7 @@
 // path, and nothing else changes.
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <string>
@@ -13,7 +14,9 @@
 
 class QWidget;
 
-class ChartExport {
+class ChartExport : public QObject {
+  Q_OBJECT
+
  public:
   // `dialogParent` owns the file dialogs and message boxes; `decimalSeparator` is the user's, as
   // the readouts show it.
@@ -32,6 +35,10 @@ class ChartExport {
   // The chart's format is the one the name's suffix names; another suffix is refused.
   bool SaveChart(const QString& path);
   bool SaveMeasurements(const QString& path);
+
+ signals:
+  void ChartSaved();
+  void MeasurementsSaved();
 
  private:
   // A name without a suffix gets the suffix of the chosen filter.

@@ -28,8 +28,12 @@ struct ControlDescription {
   QString description = {};  // for screen readers; empty where the tooltip says it
   QString toolTip = {};
   QWidget* partner = nullptr;
-  // Scroll bars: a position as the readout shows it ("179°" for −1).
+  // Scroll bars: a position as the readout shows it ("179°" for −1), and the unit that a screen
+  // reader speaks after the number ("Grad").
   std::function<QString(int position)> readout = {};
+  QString unit = {};
+  // Pictures that can take the focus: what they show now, in words.
+  std::function<QString()> describe = {};
 };
 
 using ControlTable = std::vector<ControlDescription>;
@@ -38,5 +42,6 @@ using ControlTable = std::vector<ControlDescription>;
 bool TakesFocus(const ControlDescription& control);
 
 // Sets every control's caption, screen-reader name and description and tooltip; scroll bars
-// tell their value as their readout shows it.
+// tell screen readers their value as their readout shows it, and described pictures what they
+// show.
 void DescribeControls(const ControlTable& controls);

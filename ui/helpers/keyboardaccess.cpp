@@ -16,6 +16,7 @@ KeyboardAccess::KeyboardAccess(QWidget& window, const std::vector<QWidget*>& con
   // Keys arrive at the window itself while no control has the focus.
   window.installEventFilter(this);
   page.page->installEventFilter(this);
+  if (page.reading) page.reading->installEventFilter(this);
 }
 
 QPushButton* KeyboardAccess::PartnerOf(QObject* button) const {
@@ -54,7 +55,8 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::Show:
-      if (watched == page_.page) page_.closer->setFocus(Qt::OtherFocusReason);
+      if (watched == page_.page)
+        (page_.reading ? page_.reading : page_.closer)->setFocus(Qt::OtherFocusReason);
       break;
     case QEvent::KeyPress:
       return HandleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
@@ -72,9 +74,11 @@ bool KeyboardAccess::HandleKey(QWidget* receiver, const QKeyEvent& key) {
   if (page_.page->isVisible()) {
     switch (key.key()) {
       case Qt::Key_Tab:
-      case Qt::Key_Backtab:
-        page_.closer->setFocus(Qt::TabFocusReason);
+      case Qt::Key_Backtab: {
+        QWidget* const next = page_.reading && receiver == page_.closer ? page_.reading : page_.closer;
+        next->setFocus(key.key() == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
+      }
       case Qt::Key_Escape:
         if (!key.isAutoRepeat()) page_.closer->click();
         return true;

@@ -16,11 +16,14 @@ class QScrollBar;
 class QWheelEvent;
 class QWidget;
 
-// A page laid over the window, the button that shows it and the one that hides it again.
+// A page laid over the window, the button that shows it, the one that hides it again, and the
+// text on it that the keyboard reads (or null). While the page is shown, Tab goes between the
+// text and the closer only.
 struct CoveringPage {
   QWidget* page;
   QPushButton* opener;
   QPushButton* closer;
+  QWidget* reading = nullptr;
 };
 
 using ButtonPair = std::pair<QPushButton*, QPushButton*>;

@@ -39,10 +39,16 @@ void TForm1::MakeCommands() {
                                       [this] { zoom_->ToggleFullScreen(); });
   QAction* const help = command(QStringLiteral("Erklärungen anzeigen"), {QKeySequence(Qt::Key_F1)},
                                 [this] { Button8->click(); });
+  // The pictures take the focus so that screen readers describe them.
+  QAction* const describeChart = command(QStringLiteral("Diagramm beschreiben"), {QKeySequence(Qt::Key_F6)},
+                                         [this] { Image1->setFocus(Qt::ShortcutFocusReason); });
+  QAction* const describeScene =
+      command(QStringLiteral("Szene beschreiben"), {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+              [this] { Panel1->setFocus(Qt::ShortcutFocusReason); });
   command(QStringLiteral("Diagramm-Menü öffnen"), {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
           [this] { chartMenu_->Open(); });
 
   chartMenu_ = std::make_unique<ChartMenu>(
       *Image1, QList<QAction*>{saveChart, saveMeasurements, nullptr, copy, clear, nullptr, zoomIn, zoomOut,
-                               originalSize, fullScreen, help});
+                               originalSize, fullScreen, help, nullptr, describeChart, describeScene});
 }

@@ -16,6 +16,7 @@
 
 #include <exception>
 
+#include "announcer.h"
 #include "bitmappicture.h"
 #include "chart.h"
 #include "chartexport.h"
@@ -27,6 +28,8 @@
 #include "orbit.h"
 #include "orbittimer.h"
 #include "pictureview.h"
+#include "popupactivation.h"
+#include "readingtext.h"
 #include "readoutentry.h"
 #include "readouts.h"
 #include "windowplacement.h"
@@ -281,6 +284,8 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   focusMark_ = std::make_unique<FocusMark>(this);
 
   MakeCommands();
+  AnnounceEvents();
+  QuietenPopupActivation(this);
   zoom_->RestoreRemembered();
 }
 
@@ -406,6 +411,7 @@ void TForm1::Button1Click(QObject*) {
   state_.ChartTime = 0;
   state_.TrueAnomaly = static_cast<double>(Pi);
   EnableTimer(Timer4);
+  emit RunStarted(state_.StartCount);
 }
 
 void TForm1::Button3Click(QObject*) {
@@ -413,6 +419,7 @@ void TForm1::Button3Click(QObject*) {
   DrawOrbitTracks(scene_);
   Button3->setVisible(false);
   Button7->setVisible(true);
+  emit RunStopped();
 }
 
 void TForm1::Button7Click(QObject*) {
@@ -423,6 +430,7 @@ void TForm1::Button7Click(QObject*) {
   DrawOrbitTracks(scene_);
   Button7->setVisible(false);
   Button3->setVisible(true);
+  emit RunResumed();
 }
 
 void TForm1::Button2Click(QObject*) {
@@ -517,6 +525,7 @@ void TForm1::Timer2Timer(QObject*) {
     Button11->setEnabled(true);
     surface_.Refresh();
     DrawOrbitTracks(scene_);
+    emit TurnEnded(true);
   }
 }
 
@@ -540,6 +549,7 @@ void TForm1::Timer3Timer(QObject*) {
     surface_.SetVisible(SceneItem::Image4, false);
     Timer3->stop();
     Button10->setEnabled(true);
+    emit TurnEnded(false);
   }
 }
 
@@ -556,4 +566,7 @@ void TForm1::Button9Click(QObject*) {
 
 void TForm1::Button5Click(QObject*) { ClearChart(); }
 
-void TForm1::Button4Click(QObject*) { CopyChartToClipboard(chart_); }
+void TForm1::Button4Click(QObject*) {
+  CopyChartToClipboard(chart_);
+  emit ChartCopied();
+}

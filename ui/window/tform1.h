@@ -25,6 +25,7 @@ class QRadioButton;
 class QScrollBar;
 class QTimer;
 class ChartExport;
+class Announcer;
 class ChartMenu;
 class DialogFocusReturn;
 class FirstActivation;
@@ -133,6 +134,14 @@ class TForm1 : public QMainWindow {
   void OrbitTickDrawn(const SimulationState& state);
   // The chart shows no curve any more.
   void ChartCleared();
+  // "Start" began run `run`; "Stop" and "Weiter" stopped and resumed it.
+  void RunStarted(int run);
+  void RunStopped();
+  void RunResumed();
+  // The chart is on the clipboard.
+  void ChartCopied();
+  // The scene has come to rest, turned by 90° (`turned`) or back.
+  void TurnEnded(bool turned);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -143,6 +152,10 @@ class TForm1 : public QMainWindow {
   void AddHelpers(const ControlTable& controls);
   void MakeCommands();
   void ClearChart();
+  // What screen readers hear: the announcements, and the pictures in words.
+  void AnnounceEvents();
+  QString DescribeChart() const;
+  QString DescribeScene() const;
   void ShowError(const char* message);
   void RepaintMarkedRegions();
   void SetViewToRestAngle();
@@ -166,4 +179,5 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<ChartMenu> chartMenu_;
   std::unique_ptr<KeyboardAccess> keyboard_;
   std::unique_ptr<FocusMark> focusMark_;
+  std::unique_ptr<Announcer> announcer_;
 };
