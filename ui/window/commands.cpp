@@ -7,7 +7,10 @@
 
 #include "chartexport.h"
 #include "chartmenu.h"
+#include "chartreadout.h"
 #include "pictureview.h"
+#include "printing.h"
+#include "slowmotion.h"
 #include "tform1.h"
 #include "zoom.h"
 
@@ -25,8 +28,20 @@ void TForm1::MakeCommands() {
   QAction* const saveMeasurements =
       command(QStringLiteral("Messwerte speichern …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
               [this] { export_->SaveMeasurementsAs(); });
+  QAction* const print = command(QStringLiteral("Drucken …"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                 [this] { printing_->Print(); });
   QAction* const copy = command(QStringLiteral("Diagramm kopieren"), {}, [this] { Button4->click(); });
   QAction* const clear = command(QStringLiteral("Löschen"), {}, [this] { Button5->click(); });
+  QAction* const readBack = command(QStringLiteral("Kurve ablesen: Punkt zurück"),
+                                    {QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { readout_->StepBack(); });
+  QAction* const readOn = command(QStringLiteral("Kurve ablesen: Punkt vor"),
+                                  {QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { readout_->StepOn(); });
+  QAction* const startValues = command(QStringLiteral("Startwerte"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                                       [this] { ShowStartValues(); });
+  QAction* const slowMotion = command(QStringLiteral("Zeitlupe"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
+                                      [this](bool on) { slowMotion_->SetOn(on); });
+  slowMotion->setCheckable(true);
+  slowMotion->setChecked(slowMotion_->On());
   QAction* const zoomIn =
       command(QStringLiteral("Vergrößern"),
               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
@@ -43,6 +58,7 @@ void TForm1::MakeCommands() {
           [this] { chartMenu_->Open(); });
 
   chartMenu_ = std::make_unique<ChartMenu>(
-      *Image1, QList<QAction*>{saveChart, saveMeasurements, nullptr, copy, clear, nullptr, zoomIn, zoomOut,
+      *Image1, QList<QAction*>{saveChart, saveMeasurements, print, nullptr, copy, clear, nullptr, readBack,
+                               readOn, nullptr, startValues, slowMotion, nullptr, zoomIn, zoomOut,
                                originalSize, fullScreen, help});
 }

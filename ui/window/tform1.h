@@ -25,12 +25,15 @@ class QScrollBar;
 class QTimer;
 class ChartExport;
 class ChartMenu;
+class ChartPrinting;
+class ChartReadout;
 class FirstActivation;
 class FocusMark;
 class KeyboardAccess;
 class OutlineBox;
 class PictureView;
 class RestoredWindowFitter;
+class SlowMotion;
 class ZoomControl;
 
 class TForm1 : public QMainWindow {
@@ -93,6 +96,13 @@ class TForm1 : public QMainWindow {
   ZoomControl& Zoom() const { return *zoom_; }
   ChartExport& Export() const { return *export_; }
   ChartMenu& Menu() const { return *chartMenu_; }
+  ChartReadout& Readout() const { return *readout_; }
+  SlowMotion& Slow() const { return *slowMotion_; }
+  ChartPrinting& Printing() const { return *printing_; }
+
+  // "Startwerte": the three orbit bars go back to their start-up positions, each through its
+  // own change handler, as if moved there: inclination, then eccentricity, then periastron.
+  void ShowStartValues();
 
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);
@@ -158,6 +168,9 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<RestoredWindowFitter> restoredWindowFitter_;
   std::unique_ptr<ZoomControl> zoom_;
   std::unique_ptr<ChartExport> export_;
+  std::unique_ptr<ChartReadout> readout_;
+  std::unique_ptr<SlowMotion> slowMotion_;
+  std::unique_ptr<ChartPrinting> printing_;
   std::unique_ptr<ChartMenu> chartMenu_;
   std::unique_ptr<KeyboardAccess> keyboard_;
   std::unique_ptr<FocusMark> focusMark_;
