@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the chart with the real pointer and keys: the crosshair and its label over the chart at
 100 % and 200 %, gone when the pointer leaves, never in the copy on the clipboard; Alt+Right puts
-the cursor on the curve. The screenshots stay in the work folder to be looked at.
+the cursor on the curve. Ctrl+P and Return in Qt's print dialog, where no printer is set up, print
+to a PDF file, which poppler-utils read back. The screenshots and the page stay in the work folder
+to be looked at.
 
     measure_e2e_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 
 import argparse
+import datetime
 import os
+import subprocess
 import sys
 import unittest
 
@@ -85,6 +89,44 @@ class MeasureTest(unittest.TestCase):
             program.press(*["alt+Right"] * 40)
             cursor = program.wait_for_picture(lambda p: cross_pixels(p, 2) > 0, "the keyboard cursor at 200 %")
             cursor.save_ppm(os.path.join(work, "cursor-200.ppm"))
+
+    def test_print_to_a_pdf_file_through_the_dialog(self):
+        work = settings.work_dir
+        home = os.path.join(work, "home")
+        os.makedirs(home, exist_ok=True)
+        pdf = os.path.join(home, "Radialgeschwindigkeit.pdf")
+        if os.path.exists(pdf):
+            os.remove(pdf)
+        with Desktop(work) as desktop:
+            # The dialog offers a PDF file named after the document in the home folder.
+            program = Program(desktop, settings.program, os.path.join(work, "print.log"), {"HOME": home})
+            self.addCleanup(program.kill)
+            wait_until(lambda: program.screenshot().count(0x808080) > 300, 30, "the orbit tracks")
+            empty = program.screenshot().crop(CHART).colours()
+            program.click_control("Start")
+            program.wait_for_picture(
+                lambda p: sum(a != b for a, b in zip(p.crop(CHART).colours(), empty)) > 600, "a curve")
+            program.click_control("Stop")
+            program.press("ctrl+p")
+            dialog = wait_until(lambda: next((w for w in program.visible_windows()
+                                              if program.window_name(w) == "Diagramm drucken"), None),
+                                20, 'the dialog "Diagramm drucken"')
+            # Return goes to the dialog only once the window manager has given it the focus.
+            wait_until(lambda: desktop.run(["xdotool", "getactivewindow"], check=False).decode().strip() == dialog,
+                       20, "the dialog to have the focus")
+            desktop.run(["import", "-window", "root", os.path.join(work, "print-dialog.png")])
+            program.press("Return")
+            wait_until(lambda: dialog not in program.visible_windows() and os.path.exists(pdf)
+                       and os.path.getsize(pdf) > 1000, 30, "the PDF file")
+
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+        self.assertRegex(info, r"Pages:\s+1\n")
+        text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                                       check=True).stdout.split())
+        # The window runs without a German locale here: a decimal point.
+        today = datetime.date.today().strftime("%d.%m.%Y")
+        self.assertIn(f"Inklinationswinkel 45° · Exzentrizität 0.62 · Periastronwinkel 179° · Läufe: 1 · {today}", text)
+        subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, os.path.join(work, "page")], check=True)
 
 
 if __name__ == "__main__":
