@@ -58,7 +58,7 @@ void TForm1::MakeCommands() {
           [this] { chartMenu_->Open(); });
 
   chartMenu_ = std::make_unique<ChartMenu>(
-      *Image1, QList<QAction*>{saveChart, saveMeasurements, print, nullptr, copy, clear, nullptr, readBack,
+      *Image1, QList<QAction*>{saveChart, saveMeasurements, nullptr, copy, clear, print, nullptr, readBack,
                                readOn, nullptr, startValues, slowMotion, nullptr, zoomIn, zoomOut,
                                originalSize, fullScreen, help});
 }
