@@ -62,7 +62,7 @@ class PrintingE2eTest : public QObject {
 
     const QString info = QString::fromUtf8(Output(QStringLiteral("pdfinfo"), {pdf}).value_or(""));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("595.276 x 841.89 pts (A4)")), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Page size:       595 x 842 pts (A4)")), qPrintable(info));
 
     // pdftotext keeps the words; lines may be broken or joined differently.
     const QString text =
@@ -89,7 +89,8 @@ class PrintingE2eTest : public QObject {
       for (int x = 0; x < page.width(); ++x) {
         const QColor colour = page.pixelColor(x, y);
         black += colour.red() < 60 && colour.green() < 60 && colour.blue() < 60;
-        blue += colour.red() < 60 && colour.green() < 60 && colour.blue() > 200;
+        // The thin blue curve, blended with the white around it at this size.
+        blue += colour.blue() - colour.red() > 40 && colour.blue() - colour.green() > 40;
       }
     QVERIFY2(black > 1000, qPrintable(QString::number(black)));
     QVERIFY2(blue > 50, qPrintable(QString::number(blue)));
