@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream man-db
   dpkg-dev debhelper lintian debootstrap autopkgtest
   xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
+  poppler-utils  # reads the printed PDF page back
   weston qt6-wayland wl-clipboard
   clang-format
   dbus-daemon at-spi2-core python3-pyatspi

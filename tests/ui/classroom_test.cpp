@@ -393,13 +393,22 @@ class ClassroomTest : public QObject {
     QAccessibleInterface* const shown = QAccessible::queryAccessibleInterface(menu);
     for (int i = 0; i < shown->childCount(); ++i)
       if (const QString name = shown->child(i)->text(QAccessible::Name); !name.isEmpty()) names << name;
-    const QStringList expected{
-        QStringLiteral("Diagramm speichern …"), QStringLiteral("Messwerte speichern …"),
-        QStringLiteral("Diagramm kopieren"),    QStringLiteral("Löschen"),
-        QStringLiteral("Vergrößern"),           QStringLiteral("Verkleinern"),
-        QStringLiteral("Originalgröße"),        QStringLiteral("Vollbild ein oder aus"),
-        QStringLiteral("Erklärungen anzeigen"), QStringLiteral("Diagramm beschreiben"),
-        QStringLiteral("Szene beschreiben")};
+    const QStringList expected{QStringLiteral("Diagramm speichern …"),
+                               QStringLiteral("Messwerte speichern …"),
+                               QStringLiteral("Diagramm kopieren"),
+                               QStringLiteral("Löschen"),
+                               QStringLiteral("Drucken …"),
+                               QStringLiteral("Kurve ablesen: Punkt zurück"),
+                               QStringLiteral("Kurve ablesen: Punkt vor"),
+                               QStringLiteral("Startwerte"),
+                               QStringLiteral("Zeitlupe"),
+                               QStringLiteral("Vergrößern"),
+                               QStringLiteral("Verkleinern"),
+                               QStringLiteral("Originalgröße"),
+                               QStringLiteral("Vollbild ein oder aus"),
+                               QStringLiteral("Erklärungen anzeigen"),
+                               QStringLiteral("Diagramm beschreiben"),
+                               QStringLiteral("Szene beschreiben")};
     QCOMPARE(names, expected);
     // Copying and clearing are the buttons' commands; everything else has its key.
     for (QAction* action : menu->actions())

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <unistd.h>
@@ -19,12 +20,15 @@
 
 #include "chartexport.h"
 #include "chartmenu.h"
+#include "chartreadout.h"
 #include "controldescription.h"
 #include "firstactivation.h"
 #include "focusmark.h"
 #include "keyboardaccess.h"
+#include "orbit.h"
 #include "readoutentry.h"
 #include "runstatistics.h"
+#include "slowmotion.h"
 #include "widgettestmain.h"
 #include "zoom.h"
 
@@ -227,6 +231,48 @@ class HelpersTest : public QObject {
     QCOMPARE(exporter.Measurements().Rows().size(), std::size_t{1});
     exporter.ClearMeasurements();
     QVERIFY(exporter.Measurements().Rows().empty());
+  }
+
+  // The keyboard's cursor keeps to the rows of the last run, and the chart's own description comes
+  // back when the cursor goes.
+  void chartReadoutWalksTheLastRunOnly() {
+    QWidget chart;
+    chart.setAccessibleDescription(QStringLiteral("Diagramm"));
+    SimulationState state{};
+    InitSimulation(state, 62, -1);
+    MeasurementLog log;
+    for (const int run : {1, 1, 1, 2, 2, 2}) {
+      state.StartCount = run;
+      state.ChartTime += 10 * PiOver200;
+      log.Record(state);
+    }
+    ChartReadout readout(chart, state, log, [] { return std::string(","); });
+    const auto column = [&readout] { return readout.Pixel() ? readout.Pixel()->x() : -1; };
+    readout.StepBack();  // the last point of run 2: 60 ticks, 42.4 columns
+    QCOMPARE(column(), 27 + 42);
+    QCOMPARE(chart.accessibleDescription(), readout.Text());
+    for (int i = 0; i < 5; ++i) readout.StepBack();
+    QCOMPARE(column(), 27 + 28);  // the first of run 2, 40 ticks
+    readout.StepOn();
+    QCOMPARE(column(), 27 + 35);
+    readout.Forget();
+    QCOMPARE(column(), -1);
+    QCOMPARE(readout.Text(), QString());
+    QCOMPARE(chart.accessibleDescription(), QStringLiteral("Diagramm"));
+  }
+
+  // Four times the timer's own interval, whatever it is; a running timer goes on running.
+  void slowMotionStretchesTheTimersInterval() {
+    QTimer timer;
+    timer.setInterval(25);
+    SlowMotion slow(timer);
+    timer.start();
+    slow.SetOn(true);
+    QCOMPARE(timer.interval(), 100);
+    QVERIFY(timer.isActive());
+    slow.SetOn(false);
+    QCOMPARE(timer.interval(), 25);
+    QVERIFY(timer.isActive());
   }
 
   void firstActivationRunsOnce() {

@@ -5,9 +5,14 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "announcer.h"
+
 #include "chartexport.h"
 #include "chartmenu.h"
+#include "chartreadout.h"
 #include "pictureview.h"
+#include "printing.h"
+#include "slowmotion.h"
 #include "tform1.h"
 #include "zoom.h"
 
@@ -25,8 +30,32 @@ void TForm1::MakeCommands() {
   QAction* const saveMeasurements =
       command(QStringLiteral("Messwerte speichern …"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
               [this] { export_->SaveMeasurementsAs(); });
+  QAction* const print = command(QStringLiteral("Drucken …"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                 [this] { printing_->Print(); });
   QAction* const copy = command(QStringLiteral("Diagramm kopieren"), {}, [this] { Button4->click(); });
   QAction* const clear = command(QStringLiteral("Löschen"), {}, [this] { Button5->click(); });
+  QAction* const readBack =
+      command(QStringLiteral("Kurve ablesen: Punkt zurück"), {QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] {
+        readout_->StepBack();
+        announcer_->Say(readout_->Text());
+      });
+  QAction* const readOn =
+      command(QStringLiteral("Kurve ablesen: Punkt vor"), {QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] {
+        readout_->StepOn();
+        announcer_->Say(readout_->Text());
+      });
+  QAction* const startValues =
+      command(QStringLiteral("Startwerte"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
+        ShowStartValues();
+        announcer_->Say(QStringLiteral("Startwerte eingestellt"));
+      });
+  QAction* const slowMotion =
+      command(QStringLiteral("Zeitlupe"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this](bool on) {
+        slowMotion_->SetOn(on);
+        announcer_->Say(on ? QStringLiteral("Zeitlupe ein") : QStringLiteral("Zeitlupe aus"));
+      });
+  slowMotion->setCheckable(true);
+  slowMotion->setChecked(slowMotion_->On());
   QAction* const zoomIn =
       command(QStringLiteral("Vergrößern"),
               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
@@ -49,6 +78,9 @@ void TForm1::MakeCommands() {
           [this] { chartMenu_->Open(); });
 
   chartMenu_ = std::make_unique<ChartMenu>(
-      *Image1, QList<QAction*>{saveChart, saveMeasurements, nullptr, copy, clear, nullptr, zoomIn, zoomOut,
-                               originalSize, fullScreen, help, nullptr, describeChart, describeScene});
+      *Image1,
+      QList<QAction*>{saveChart, saveMeasurements, nullptr,      copy,         clear,       print,
+                      nullptr,   readBack,         readOn,       nullptr,      startValues, slowMotion,
+                      nullptr,   zoomIn,           zoomOut,      originalSize, fullScreen,  help,
+                      nullptr,   describeChart,    describeScene});
 }

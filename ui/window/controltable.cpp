@@ -142,9 +142,12 @@ ControlTable TForm1::Controls() {
       {.widget = Image1,
        .role = Picture,
        .name = "Diagramm der Radialgeschwindigkeit",
-       .description = "Die Radialgeschwindigkeit des Pulsars über der Zeit, eine Kurve je Lauf.",
+       .description = "Die Radialgeschwindigkeit des Pulsars über der Zeit, eine Kurve je Lauf. Alt+Pfeil "
+                      "links und rechts lesen die letzte Kurve Punkt für Punkt ab.",
        .toolTip = "Radialgeschwindigkeit des Pulsars über der Zeit, ein Lauf schwarz, der nächste blau. "
-                  "Rechtsklick: Diagramm oder Messwerte speichern, kopieren, löschen.",
+                  "Unter dem Zeiger stehen Zeit und Geschwindigkeit der Stelle; Alt+Pfeil links und rechts "
+                  "gehen die letzte Kurve entlang. Rechtsklick: Diagramm oder Messwerte speichern, drucken, "
+                  "kopieren, löschen.",
        .describe = [this] { return DescribeChart(); }},
       {.widget = Image5,
        .role = Picture,

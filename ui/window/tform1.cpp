@@ -21,6 +21,7 @@
 #include "chart.h"
 #include "chartexport.h"
 #include "chartmenu.h"
+#include "chartreadout.h"
 #include "dialogfocus.h"
 #include "firstactivation.h"
 #include "focusmark.h"
@@ -29,9 +30,11 @@
 #include "orbittimer.h"
 #include "pictureview.h"
 #include "popupactivation.h"
+#include "printing.h"
 #include "readingtext.h"
 #include "readoutentry.h"
 #include "readouts.h"
+#include "slowmotion.h"
 #include "windowplacement.h"
 #include "zoom.h"
 
@@ -40,6 +43,9 @@ namespace {
 const QColor WindowColour(0x5D, 0x5D, 0x5D);
 const QColor PanelColour(0x41, 0x41, 0x41);
 const QColor FrameOutlineColour(0xC0, 0xC0, 0xC0);
+
+// Positions of the inclination, eccentricity and periastron bars at start-up.
+constexpr int StartInclination = 45, StartEccentricity = 62, StartPeriastron = -1;
 
 // The controls' face where the machine has it, else the closest sans-serif faces of the same widths.
 QFont ControlFont(int pixelSize, bool bold) {
@@ -208,7 +214,7 @@ void TForm1::CreateControls() {
   Button1 = MakeButton(Panel2, {336, 20, 129, 25}, bold13);
   Button3 = MakeButton(Panel2, {336, 60, 129, 25}, bold13);
   Button2 = MakeButton(Panel2, {336, 180, 129, 25}, bold13);
-  ScrollBar1 = MakeScrollBar(Panel2, {24, 40, 225, 12}, -90, 90, 45);
+  ScrollBar1 = MakeScrollBar(Panel2, {24, 40, 225, 12}, -90, 90, StartInclination);
   Edit1 = MakeEdit(Panel2, {264, 36, 41, 22}, bold13, false);
   Button7 = MakeButton(Panel2, {336, 60, 129, 25}, bold13);
   Button7->hide();
@@ -224,8 +230,8 @@ void TForm1::CreateControls() {
   Panel5 = MakePanel(client, {520, 637, 489, 68}, PanelColour);
   Label8 = MakeLabel(Panel5, {240, 8}, bold13);
   Label9 = MakeLabel(Panel5, {16, 8}, bold13);
-  ScrollBar3 = MakeScrollBar(Panel5, {16, 38, 161, 12}, 0, 70, 62);
-  ScrollBar4 = MakeScrollBar(Panel5, {240, 38, 185, 12}, -180, 180, -1);
+  ScrollBar3 = MakeScrollBar(Panel5, {16, 38, 161, 12}, 0, 70, StartEccentricity);
+  ScrollBar4 = MakeScrollBar(Panel5, {240, 38, 185, 12}, -180, 180, StartPeriastron);
   Edit3 = MakeEdit(Panel5, {184, 31, 33, 22}, bold13, true);
   Edit4 = MakeEdit(Panel5, {432, 31, 33, 22}, bold13, true);
 
@@ -268,6 +274,19 @@ void TForm1::AddHelpers(const ControlTable& controls) {
       readoutEntries_.push_back(std::make_unique<ReadoutEntry>(
           *readout, *static_cast<QScrollBar*>(control.widget), control.readout));
   }
+  readout_ = std::make_unique<ChartReadout>(*Image1, state_, export_->Measurements(),
+                                            [this] { return decimalSeparator_; });
+  connect(zoom_.get(), &ZoomControl::Zoomed, readout_.get(), &ChartReadout::SetScale);
+  connect(this, &TForm1::ChartCleared, readout_.get(), &ChartReadout::Forget);
+
+  slowMotion_ = std::make_unique<SlowMotion>(*Timer4);
+  slowMotion_->RestoreRemembered();
+  printing_ = std::make_unique<ChartPrinting>(chart_, *this, [this] {
+    return PrintCaption({QString::fromStdString(InclinationText(ScrollBar1->value())),
+                         QString::fromStdString(EccentricityText(state_, decimalSeparator_)),
+                         QString::fromStdString(PeriastronText(state_)), state_.StartCount,
+                         QDate::currentDate()});
+  });
 
   std::vector<QWidget*> focusable;
   std::vector<ButtonPair> pairs;
@@ -565,6 +584,12 @@ void TForm1::Button9Click(QObject*) {
 }
 
 void TForm1::Button5Click(QObject*) { ClearChart(); }
+
+void TForm1::ShowStartValues() {
+  ScrollBar1->setValue(StartInclination);
+  ScrollBar3->setValue(StartEccentricity);
+  ScrollBar4->setValue(StartPeriastron);
+}
 
 void TForm1::Button4Click(QObject*) {
   CopyChartToClipboard(chart_);

@@ -28,6 +28,8 @@ class ChartExport;
 class Announcer;
 class ChartMenu;
 class DialogFocusReturn;
+class ChartPrinting;
+class ChartReadout;
 class FirstActivation;
 class FocusMark;
 class KeyboardAccess;
@@ -35,6 +37,7 @@ class OutlineBox;
 class PictureView;
 class ReadoutEntry;
 class RestoredWindowFitter;
+class SlowMotion;
 class ZoomControl;
 
 class TForm1 : public QMainWindow {
@@ -97,6 +100,13 @@ class TForm1 : public QMainWindow {
   ZoomControl& Zoom() const { return *zoom_; }
   ChartExport& Export() const { return *export_; }
   ChartMenu& Menu() const { return *chartMenu_; }
+  ChartReadout& Readout() const { return *readout_; }
+  SlowMotion& Slow() const { return *slowMotion_; }
+  ChartPrinting& Printing() const { return *printing_; }
+
+  // "Startwerte": the three orbit bars go back to their start-up positions, each through its
+  // own change handler, as if moved there: inclination, then eccentricity, then periastron.
+  void ShowStartValues();
 
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);
@@ -176,6 +186,9 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<ZoomControl> zoom_;
   std::vector<std::unique_ptr<ReadoutEntry>> readoutEntries_;
   std::unique_ptr<ChartExport> export_;
+  std::unique_ptr<ChartReadout> readout_;
+  std::unique_ptr<SlowMotion> slowMotion_;
+  std::unique_ptr<ChartPrinting> printing_;
   std::unique_ptr<ChartMenu> chartMenu_;
   std::unique_ptr<KeyboardAccess> keyboard_;
   std::unique_ptr<FocusMark> focusMark_;

@@ -1,0 +1,413 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measuring on the chart: the readout under the pointer and the keyboard's cursor along the last
+// curve, "Startwerte", slow motion and the printed page.
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+#include "chart.h"
+#include "chartexport.h"
+#include "chartmenu.h"
+#include "chartreadout.h"
+#include "formfixture.h"
+#include "measurements.h"
+#include "pictureview.h"
+#include "printing.h"
+#include "slowmotion.h"
+#include "widgettestmain.h"
+#include "zoom.h"
+
+namespace {
+
+const QColor CrossColour(200, 0, 0);
+
+// Keys to the window, made the active one first: its commands' keys work only there.
+void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers, int times = 1) {
+  form.activateWindow();
+  if (!QTest::qWaitForWindowActive(&form)) qFatal("the window was never activated");
+  for (int i = 0; i < times; ++i) QTest::keyClick(&form, key, modifiers);
+}
+
+// The pointer over the chart widget at the middle of a chart-picture pixel, at the present zoom.
+void PointAt(TForm1& form, QPoint pixel) {
+  const double scale = form.Zoom().ShownPercent() / 100.0;
+  const auto middle = [scale](int picturePixel) {
+    return static_cast<int>(std::floor((picturePixel + 0.5) * scale));
+  };
+  const QPoint place(middle(pixel.x()), middle(pixel.y()));
+  // The offscreen screen is smaller than the window's content: scroll the place into view.
+  auto* scroller = static_cast<QScrollArea*>(form.centralWidget());
+  const QPoint inContent = form.Image1->mapTo(scroller->widget(), place);
+  scroller->ensureVisible(inContent.x(), inContent.y(), 20, 20);
+  QTest::mouseMove(form.Image1, place);
+}
+
+// The pointer away from the chart, over the control panel.
+void PointAway(TForm1& form) { QTest::mouseMove(form.Panel2, QPoint(5, 5)); }
+
+int CountColour(const QImage& image, QColor colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+  return count;
+}
+
+// Pixels of text: dark grey to black.
+int CountDark(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) < 100;
+  return count;
+}
+
+// The form after "Start" and `ticks` orbit ticks at the start-up settings.
+void Run(StartedForm& form, int ticks) {
+  form.Run(&TForm1::Button1Click);
+  form->Timer4->stop();  // the test's own ticks only
+  form.Ticks(ticks);
+}
+
+}  // namespace
+
+class MeasureTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> settingsFolder_;
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("BinaerpulsarTest"));
+  }
+
+  void init() {
+    settingsFolder_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
+  }
+
+  // Hours: (column − 27) / 45 chart time, one orbit 250 · π/200, 7.7519 h. km/s: (202 − row) / 1.2
+  // model units of 2.15500 km/s each, upward towards the observer.
+  void readoutUnderThePointer_data() {
+    QTest::addColumn<int>("zoomSteps");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("origin") << 0 << QPoint(27, 202) << QStringLiteral("t = 0,0 h · v = 0 km/s");
+    QTest::newRow("above the axis") << 0 << QPoint(172, 100)
+                                    << QStringLiteral("t = 6,4 h · v = +183 km/s (zum Beobachter)");
+    QTest::newRow("below the axis") << 0 << QPoint(100, 260)
+                                    << QStringLiteral("t = 3,2 h · v = −104 km/s (vom Beobachter weg)");
+    QTest::newRow("top right corner")
+        << 0 << QPoint(487, 0) << QStringLiteral("t = 20,2 h · v = +363 km/s (zum Beobachter)");
+    QTest::newRow("125 %") << 1 << QPoint(172, 100)
+                           << QStringLiteral("t = 6,4 h · v = +183 km/s (zum Beobachter)");
+    QTest::newRow("200 %") << 3 << QPoint(300, 350)
+                           << QStringLiteral("t = 12,0 h · v = −266 km/s (vom Beobachter weg)");
+    QTest::newRow("300 %, last pixel")
+        << 5 << QPoint(487, 407) << QStringLiteral("t = 20,2 h · v = −368 km/s (vom Beobachter weg)");
+  }
+
+  void readoutUnderThePointer() {
+    QFETCH(int, zoomSteps);
+    QFETCH(QPoint, pixel);
+    QFETCH(QString, text);
+    StartedForm form;
+    Run(form, 300);
+    Press(*form, Qt::Key_Plus, Qt::ControlModifier, zoomSteps);
+    QSignalSpy changed(&form->Readout(), &ChartReadout::ReadoutChanged);
+    PointAt(*form, pixel);
+    QCOMPARE(form->Readout().Text(), text);
+    QVERIFY(form->Readout().Pixel());
+    QCOMPARE(*form->Readout().Pixel(), pixel);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), text);
+    // The pointer's readings are seen, not spoken: the chart keeps its own description.
+    QVERIFY(form->Image1->accessibleDescription().startsWith(QStringLiteral("Die Radialgeschwindigkeit")));
+    PointAway(*form);
+    QCOMPARE(form->Readout().Text(), QString());
+    QVERIFY(!form->Readout().Pixel());
+    QCOMPARE(changed.count(), 2);
+  }
+
+  // The row under the window's last row of the chart control, which the picture does not cover.
+  void nothingBelowThePicture() {
+    StartedForm form;
+    QTest::mouseMove(form->Image1, QPoint(100, ChartHeight));
+    QVERIFY(!form->Readout().Pixel());
+  }
+
+  void crosshairLeavesThePicturesAlone() {
+    StartedForm form;
+    Run(form, 200);
+    const QImage chart = form->Chart().copy();
+    const QImage shownBefore = form->Image1->grab().toImage();
+    QTemporaryDir folder;
+    QVERIFY(form->Export().SaveChart(folder.filePath(QStringLiteral("vorher.png"))));
+
+    PointAt(*form, {150, 120});
+    QVERIFY(form->Readout().Pixel());
+    const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Drawn over the chart widget: its whole row and column through the pixel, and a label.
+    QVERIFY(CountColour(shown, CrossColour) >= ChartWidth + ChartHeight);
+    QCOMPARE(shown.pixelColor(40, 120), CrossColour);
+    QCOMPARE(shown.pixelColor(150, 400), CrossColour);
+    // ... and never into the picture, which the clipboard and the saved file take.
+    QCOMPARE(form->Chart(), chart);
+    QVERIFY(form->Export().SaveChart(folder.filePath(QStringLiteral("mit-kreuz.png"))));
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("mit-kreuz.png"))),
+             QImage(folder.filePath(QStringLiteral("vorher.png"))));
+    PointAway(*form);
+    QCOMPARE(form->Image1->grab().toImage(), shownBefore);
+  }
+
+  void labelStaysInsideAndGrowsWithTheZoom_data() {
+    QTest::addColumn<int>("zoomSteps");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 0 << 1.0;
+    QTest::newRow("200 %") << 3 << 2.0;
+    QTest::newRow("300 %") << 5 << 3.0;
+  }
+
+  void labelStaysInsideAndGrowsWithTheZoom() {
+    QFETCH(int, zoomSteps);
+    QFETCH(double, scale);
+    StartedForm form;
+    Press(*form, Qt::Key_Plus, Qt::ControlModifier, zoomSteps);
+    const QRect picture(0, 0, qRound(ChartWidth * scale), qRound(ChartHeight * scale));
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(487, 0), QPoint(0, 407), QPoint(487, 407), QPoint(240, 200)}) {
+      PointAt(*form, corner);
+      const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      // The label's outline: the crosshair's colour off the cross's row and column.
+      const QPointF cross((corner.x() + 0.5) * scale, (corner.y() + 0.5) * scale);
+      QRect label;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          if (shown.pixelColor(x, y) == CrossColour && std::abs(x - cross.x()) > scale &&
+              std::abs(y - cross.y()) > scale)
+            label |= QRect(x, y, 1, 1);
+      QVERIFY2(picture.contains(label),
+               qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+      // Wide enough for the whole text at the zoomed size: about 200 pixels at 100 %.
+      QVERIFY(label.width() > 180 * scale);
+      QVERIFY(label.height() > 12 * scale);
+    }
+  }
+
+  void keyboardCursorAlongTheLastCurve() {
+    StartedForm form;
+    Run(form, 300);
+    const auto& rows = form->Export().Measurements().Rows();
+    QSignalSpy changed(&form->Readout(), &ChartReadout::ReadoutChanged);
+
+    // Alt+Right starts at the curve's first point: tick 1 at column 28. A tick is π/200 · 45 =
+    // 0.71 columns.
+    Press(*form, Qt::Key_Right, Qt::AltModifier);
+    QVERIFY(form->Readout().Pixel());
+    QCOMPARE(*form->Readout().Pixel(), QPoint(rows.front().column, rows.front().row));
+    QCOMPARE(rows.front().column, 28);
+    QCOMPARE(form->Readout().Text(), QStringLiteral("t = 0,0 h · v = +74 km/s (zum Beobachter)"));
+    QCOMPARE(form->Image1->accessibleDescription(), form->Readout().Text());
+    QCOMPARE(changed.count(), 1);
+    Press(*form, Qt::Key_Left, Qt::AltModifier);  // no point before the first
+    QCOMPARE(form->Readout().Pixel()->x(), 28);
+    Press(*form, Qt::Key_Right, Qt::AltModifier, 99);
+    QCOMPARE(form->Readout().Pixel()->x(), 98);  // tick 100
+    QVERIFY(form->Readout().Text().startsWith(QStringLiteral("t = 3,1 h · v = ")));
+
+    // A new run: the cursor moves to the new curve, from its last point backwards.
+    PointAway(*form);
+    form.Run(&TForm1::Button1Click);
+    form->Timer4->stop();
+    form.Ticks(10);
+    Press(*form, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(form->Readout().Pixel()->x(), 34);  // tick 10
+    QCOMPARE(rows.back().run, 2);
+    Press(*form, Qt::Key_Left, Qt::AltModifier, 20);
+    QCOMPARE(form->Readout().Pixel()->x(), 28);
+
+    // "Löschen" takes the curves and the cursor; the chart says again what it is.
+    form.Run(&TForm1::Button5Click);
+    QVERIFY(!form->Readout().Pixel());
+    QVERIFY(form->Image1->accessibleDescription().startsWith(QStringLiteral("Die Radialgeschwindigkeit")));
+    Press(*form, Qt::Key_Right, Qt::AltModifier);  // nothing drawn, nothing to read
+    QVERIFY(!form->Readout().Pixel());
+  }
+
+  // Ctrl+R against the three bars moved there by the user: each thumb dragged straight there,
+  // and each stepped there key by key. Stepping moves the markers in small steps, which wipe the
+  // tracks in other places (a marker's boxes are repainted after the handler that moved it), so
+  // the scene is compared with the dragged bars only.
+  void startValuesAreTheBarsMovedThere() {
+    StartedForm reset, dragged, stepped;
+    for (StartedForm* form : {&reset, &dragged, &stepped}) {
+      (*form)->ScrollBar1->setValue(10);
+      (*form)->ScrollBar3->setValue(30);
+      (*form)->ScrollBar4->setValue(90);
+      Run(*form, 120);
+    }
+    QSignalSpy cleared(reset.form.get(), &TForm1::ChartCleared);
+    Press(*reset, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(cleared.count(), 1);
+    dragged->ScrollBar1->setValue(45);
+    dragged->ScrollBar3->setValue(62);
+    dragged->ScrollBar4->setValue(-1);
+    for (const auto& [bar, steps, key] : {std::tuple{stepped->ScrollBar1, 35, Qt::Key_Right},
+                                          std::tuple{stepped->ScrollBar3, 32, Qt::Key_Right},
+                                          std::tuple{stepped->ScrollBar4, 91, Qt::Key_Left}}) {
+      bar->setFocus();
+      for (int i = 0; i < steps; ++i) QTest::keyClick(bar, key);
+    }
+
+    for (StartedForm* form : {&reset, &dragged, &stepped}) {
+      QCOMPARE((*form)->Edit1->text(), QStringLiteral("45"));
+      QCOMPARE((*form)->Edit3->text(), QStringLiteral("0,62"));
+      QCOMPARE((*form)->Edit4->text(), QStringLiteral("179°"));
+    }
+    for (StartedForm* other : {&dragged, &stepped}) {
+      const SimulationState &a = reset->State(), &b = (*other)->State();
+      QCOMPARE(a.Inclination, b.Inclination);
+      QCOMPARE(a.Eccentricity, b.Eccentricity);
+      QCOMPARE(a.PeriastronAngle, b.PeriastronAngle);
+      QCOMPARE(a.TrueAnomaly, b.TrueAnomaly);
+      QCOMPARE(a.OrbitRadius, b.OrbitRadius);
+      QVERIFY(a.PulsarPos.x == b.PulsarPos.x && a.PulsarPos.y == b.PulsarPos.y &&
+              a.PulsarPos.z == b.PulsarPos.z);
+      QVERIFY(a.CompanionPos.x == b.CompanionPos.x && a.CompanionPos.y == b.CompanionPos.y);
+      QCOMPARE(a.ViewTurn, b.ViewTurn);
+      QCOMPARE(reset->Chart(), (*other)->Chart());
+    }
+    QCOMPARE(reset->Surface().Screen(), dragged->Surface().Screen());
+    // And the runs drawn from there on are the same.
+    for (StartedForm* form : {&reset, &dragged, &stepped}) form->Ticks(150);
+    QCOMPARE(reset->Chart(), dragged->Chart());
+    QCOMPARE(reset->Chart(), stepped->Chart());
+    QCOMPARE(reset->Surface().Screen(), dragged->Surface().Screen());
+
+    // At the start values already, no bar moves and no handler runs: the chart keeps its curve.
+    const QImage chart = reset->Chart().copy();
+    Press(*reset, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(reset->Chart(), chart);
+  }
+
+  void slowMotionDrawsWhatNormalSpeedDraws() {
+    StartedForm slow, normal;
+    QCOMPARE(normal->Timer4->interval(), 10);
+    Press(*slow, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(slow->Slow().On());
+    QCOMPARE(slow->Timer4->interval(), 40);
+    QCOMPARE(normal->Timer4->interval(), 10);
+    for (StartedForm* form : {&slow, &normal}) Run(*form, 400);
+    QCOMPARE(slow->Chart(), normal->Chart());
+    QCOMPARE(slow->Surface().Screen(), normal->Surface().Screen());
+    QCOMPARE(slow->State().TrueAnomaly, normal->State().TrueAnomaly);
+    QCOMPARE(slow->State().ChartTime, normal->State().ChartTime);
+  }
+
+  void slowMotionTicksFourTimesLessOften() {
+    StartedForm form;
+    Press(*form, Qt::Key_L, Qt::ControlModifier);
+    int ticks = 0;
+    connect(form.form.get(), &TForm1::OrbitTickDrawn, this, [&ticks] { ++ticks; });
+    QElapsedTimer clock;
+    clock.start();
+    form.Run(&TForm1::Button1Click);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 5000);
+    // Five ticks of 40 ms; a timer never fires early by more than a little.
+    QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+  }
+
+  void slowMotionIsRemembered() {
+    {
+      StartedForm form;
+      QCOMPARE(form->Timer4->interval(), 10);
+      Press(*form, Qt::Key_L, Qt::ControlModifier);
+    }
+    {
+      StartedForm again;
+      QCOMPARE(again->Timer4->interval(), 40);
+      QAction* slowMotion = nullptr;
+      for (QAction* action : again->Menu().Menu()->actions())
+        if (action->text() == QStringLiteral("Zeitlupe")) slowMotion = action;
+      QVERIFY(slowMotion && slowMotion->isCheckable() && slowMotion->isChecked());
+      Press(*again, Qt::Key_L, Qt::ControlModifier);
+      QCOMPARE(again->Timer4->interval(), 10);
+      QVERIFY(!slowMotion->isChecked());
+    }
+    StartedForm third;
+    QCOMPARE(third->Timer4->interval(), 10);
+  }
+
+  void chartMenuListsTheNewCommands() {
+    StartedForm form;
+    QStringList texts;
+    for (QAction* action : form->Menu().Menu()->actions())
+      if (!action->isSeparator()) texts << action->text() + u'\t' + action->shortcut().toString();
+    for (const QString& expected :
+         {QStringLiteral("Drucken …\tCtrl+P"), QStringLiteral("Kurve ablesen: Punkt zurück\tAlt+Left"),
+          QStringLiteral("Kurve ablesen: Punkt vor\tAlt+Right"), QStringLiteral("Startwerte\tCtrl+R"),
+          QStringLiteral("Zeitlupe\tCtrl+L")})
+      QVERIFY2(texts.contains(expected), qPrintable(texts.join(u'\n')));
+  }
+
+  void printCaption() {
+    QCOMPARE(
+        PrintCaption(
+            {QStringLiteral("45"), QStringLiteral("0,62"), QStringLiteral("179°"), 2, QDate(2026, 12, 16)}),
+        QStringLiteral(
+            "Inklinationswinkel 45° · Exzentrizität 0,62 · Periastronwinkel 179° · Läufe: 2 · 16.12.2026"));
+  }
+
+  // On a page twice the chart's width, every chart pixel is a sharp 2 × 2 block.
+  void printedPageShowsTheChartWhole() {
+    StartedForm form;
+    Run(form, 300);
+    QImage page(2 * ChartWidth, 1400, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const QRect place =
+        DrawChartPage(painter, page.rect(), form->Chart(), QStringLiteral("Bildunterschrift"));
+    painter.end();
+    QCOMPARE(place.size(), QSize(2 * ChartWidth, 2 * ChartHeight));
+    QVERIFY(place.top() > 0);  // under the title
+    QCOMPARE(page.copy(place), form->Chart().scaled(place.size()));
+    // The title above the chart and the caption under it are written in black.
+    QVERIFY(CountDark(page.copy(0, 0, page.width(), place.top())) > 100);
+    QVERIFY(CountDark(page.copy(0, place.bottom() + 1, page.width(), page.height() - place.bottom() - 1)) >
+            100);
+  }
+
+  void printsOnePdfPage() {
+    StartedForm form;
+    Run(form, 100);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("diagramm.pdf"));
+    {
+      QPdfWriter writer(path);
+      QVERIFY(form->Printing().PrintTo(writer));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdf.count("/Type /Page\n"), 1);
+  }
+};
+
+PULSAR_WIDGET_TEST_MAIN(MeasureTest)
+#include "measure_test.moc"
