@@ -39,7 +39,8 @@ void TForm1::MakeCommands() {
                                       [this] { zoom_->ToggleFullScreen(); });
   QAction* const help = command(QStringLiteral("Erklärungen anzeigen"), {QKeySequence(Qt::Key_F1)},
                                 [this] { Button8->click(); });
-  command(QStringLiteral("Diagramm-Menü öffnen"), {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+  command(QStringLiteral("Diagramm-Menü öffnen"),
+          {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)},
           [this] { chartMenu_->Open(); });
 
   chartMenu_ = std::make_unique<ChartMenu>(
