@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -38,9 +39,9 @@ std::uint32_t Big16(const QByteArray& bytes, qsizetype at) {
 
 // Every picture the generator writes, as listed in the resources and the icon theme.
 const QStringList kGenerated = {
-    "chart.bmp",       "telescope.bmp",     "arrow_right.bmp",   "arrow_left.bmp",    "info.jpg",
-    "icon.ico",        "icons/16x16.png",   "icons/24x24.png",   "icons/32x32.png",   "icons/48x48.png",
-    "icons/64x64.png", "icons/128x128.png", "icons/256x256.png", "icons/scalable.svg"};
+    "chart.bmp",       "telescope.bmp",   "arrow_right.bmp",   "arrow_left.bmp",    "info.jpg",
+    "info_3x.png",     "icon.ico",        "icons/16x16.png",   "icons/24x24.png",   "icons/32x32.png",
+    "icons/48x48.png", "icons/64x64.png", "icons/128x128.png", "icons/256x256.png", "icons/scalable.svg"};
 
 struct BitmapCase {
   const char* name;
@@ -219,6 +220,30 @@ TEST(InfoPage, ShowsBlackTextAndBlueFormulasOnWhite) {
       EXPECT_GT(page.pixelColor(x, y).lightness(), 235) << x << "," << y;
     }
   }
+}
+
+// The page drawn three times as large for the zoomed window is the same page: brought down to the
+// page's size it differs from it only by the JPEG's and the glyphs' smoothing, nowhere by a line.
+TEST(InfoPage, FinePageIsThePageThreeTimesAsLarge) {
+  const QImage fine = FromResource("info_3x.png").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(fine.size(), QSize(3 * 799, 3 * 630));
+  const QImage page = FromResource("info.jpg").convertToFormat(QImage::Format_RGB32);
+  const QImage down = fine.scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  std::int64_t difference = 0;
+  int rowsApart = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    int rowDifference = 0;
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb a = page.pixel(x, y), b = down.pixel(x, y);
+      rowDifference +=
+          std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    }
+    difference += rowDifference;
+    // A row of text in one and white in the other differs by far more than smoothing does.
+    rowsApart += rowDifference > 3 * 799 * 40;
+  }
+  EXPECT_LT(difference / (3.0 * 799 * 630), 16) << "mean difference per channel";
+  EXPECT_EQ(rowsApart, 0);
 }
 
 // White frame one pixel wide; only black and white; white lettering inside.
