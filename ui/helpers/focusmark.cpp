@@ -5,7 +5,8 @@
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
+
+#include "zoomstyle.h"
 
 FocusMark::FocusMark(QWidget* window) : QWidget(window), window_(window) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -15,11 +16,8 @@ FocusMark::FocusMark(QWidget* window) : QWidget(window), window_(window) {
 }
 
 void FocusMark::SetScale(double factor) {
-  const auto scaled = [factor](int width) {
-    return std::max(1, static_cast<int>(std::lrint(width * factor)));
-  };
-  outerWidth_ = scaled(OuterWidth);
-  innerWidth_ = scaled(InnerWidth);
+  outerWidth_ = std::max(1, ZoomedLength(OuterWidth, factor));
+  innerWidth_ = std::max(1, ZoomedLength(InnerWidth, factor));
   update();
 }
 

@@ -29,17 +29,16 @@ bool IsStep(int percent) {
   return std::find(ZoomControl::Steps.begin(), ZoomControl::Steps.end(), percent) != ZoomControl::Steps.end();
 }
 
-int Scaled(int length, double factor) { return static_cast<int>(std::lrint(length * factor)); }
-
 // Edges are scaled, not sizes, so that neighbours that touch at 100 % still touch.
 QRect Scaled(const QRect& rect, double factor) {
-  return QRect(QPoint(Scaled(rect.left(), factor), Scaled(rect.top(), factor)),
-               QPoint(Scaled(rect.right() + 1, factor) - 1, Scaled(rect.bottom() + 1, factor) - 1));
+  return QRect(
+      QPoint(ZoomedLength(rect.left(), factor), ZoomedLength(rect.top(), factor)),
+      QPoint(ZoomedLength(rect.right() + 1, factor) - 1, ZoomedLength(rect.bottom() + 1, factor) - 1));
 }
 
 QFont Scaled(QFont font, double factor) {
   if (font.pixelSize() > 0)
-    font.setPixelSize(Scaled(font.pixelSize(), factor));
+    font.setPixelSize(ZoomedLength(font.pixelSize(), factor));
   else
     font.setPointSizeF(font.pointSizeF() * factor);
   return font;
@@ -140,7 +139,7 @@ void ZoomControl::Show(int percent) {
     const Original& original = entry.value();
     if (original.font) widget->setFont(Scaled(*original.font, factor));
     if (original.lineWidth > 0)
-      static_cast<QFrame*>(widget)->setLineWidth(std::max(1, Scaled(original.lineWidth, factor)));
+      static_cast<QFrame*>(widget)->setLineWidth(std::max(1, ZoomedLength(original.lineWidth, factor)));
     QRect geometry = Scaled(original.geometry, factor);
     // Text does not grow exactly in proportion; a label keeps room for all of it.
     if (auto* label = dynamic_cast<QLabel*>(widget); label && percent != 100)

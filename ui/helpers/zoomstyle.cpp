@@ -3,14 +3,12 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-int Scaled(int length, double factor) { return static_cast<int>(std::lrint(length * factor)); }
 
 // Where `option` lies at 100 %, and how the painter maps that onto its place at the zoom: the
 // size is rounded, the scale makes up the difference, so the control is filled exactly.
@@ -20,8 +18,8 @@ struct PlainPlace {
 };
 
 PlainPlace PlainPlaceOf(const QRect& zoomed, double factor) {
-  const QSize size(std::max(1, Scaled(zoomed.width(), 1 / factor)),
-                   std::max(1, Scaled(zoomed.height(), 1 / factor)));
+  const QSize size(std::max(1, ZoomedLength(zoomed.width(), 1 / factor)),
+                   std::max(1, ZoomedLength(zoomed.height(), 1 / factor)));
   QTransform toZoomed;
   toZoomed.translate(zoomed.left(), zoomed.top());
   toZoomed.scale(static_cast<double>(zoomed.width()) / size.width(),
@@ -85,7 +83,7 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
     case PM_CheckBoxLabelSpacing:
-      return Scaled(plain, factor_);
+      return ZoomedLength(plain, factor_);
     default:
       return plain;
   }
