@@ -16,9 +16,14 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <numeric>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "littleendian.h"
 
@@ -38,9 +43,9 @@ std::uint32_t Big16(const QByteArray& bytes, qsizetype at) {
 
 // Every picture the generator writes, as listed in the resources and the icon theme.
 const QStringList kGenerated = {
-    "chart.bmp",       "telescope.bmp",     "arrow_right.bmp",   "arrow_left.bmp",    "info.jpg",
-    "icon.ico",        "icons/16x16.png",   "icons/24x24.png",   "icons/32x32.png",   "icons/48x48.png",
-    "icons/64x64.png", "icons/128x128.png", "icons/256x256.png", "icons/scalable.svg"};
+    "chart.bmp",       "telescope.bmp",   "arrow_right.bmp",   "arrow_left.bmp",    "info.jpg",
+    "info_3x.png",     "icon.ico",        "icons/16x16.png",   "icons/24x24.png",   "icons/32x32.png",
+    "icons/48x48.png", "icons/64x64.png", "icons/128x128.png", "icons/256x256.png", "icons/scalable.svg"};
 
 struct BitmapCase {
   const char* name;
@@ -219,6 +224,53 @@ TEST(InfoPage, ShowsBlackTextAndBlueFormulasOnWhite) {
       EXPECT_GT(page.pixelColor(x, y).lightness(), 235) << x << "," << y;
     }
   }
+}
+
+// How much ink each row of the page holds: the sum of its darkness.
+std::vector<double> InkPerRow(const QImage& page) {
+  std::vector<double> ink(page.height());
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) ink[y] += 255 - qGray(page.pixel(x, y));
+  return ink;
+}
+
+double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
+  const auto mean = [](const std::vector<double>& v) {
+    return std::accumulate(v.begin(), v.end(), 0.0) / v.size();
+  };
+  const double meanA = mean(a), meanB = mean(b);
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ab += (a[i] - meanA) * (b[i] - meanB);
+    aa += (a[i] - meanA) * (a[i] - meanA);
+    bb += (b[i] - meanB) * (b[i] - meanB);
+  }
+  return ab / std::sqrt(aa * bb);
+}
+
+// The page drawn three times as large for the zoomed window is the same page: brought down to the
+// page's size it differs from it only by the JPEG's and the glyphs' smoothing, and its ink lies
+// in the same rows; a line broken elsewhere or moved by a line's height would not.
+TEST(InfoPage, FinePageIsThePageThreeTimesAsLarge) {
+  const QImage fine = FromResource("info_3x.png").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(fine.size(), QSize(3 * 799, 3 * 630));
+  const QImage page = FromResource("info.jpg").convertToFormat(QImage::Format_RGB32);
+  const QImage down = fine.scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  std::int64_t difference = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb a = page.pixel(x, y), b = down.pixel(x, y);
+      difference +=
+          std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    }
+  }
+  EXPECT_LT(difference / (3.0 * 799 * 630), 16) << "mean difference per channel";
+  const std::vector<double> ink = InkPerRow(page);
+  EXPECT_GT(Correlation(ink, InkPerRow(down)), 0.8);  // 0.87 as drawn; two rows apart, 0.53
+  // What the measure makes of the page moved down by half a line.
+  std::vector<double> moved(ink.size(), 0);
+  std::copy(ink.begin(), ink.end() - 9, moved.begin() + 9);
+  EXPECT_LT(Correlation(ink, moved), 0.5);
 }
 
 // White frame one pixel wide; only black and white; white lettering inside.

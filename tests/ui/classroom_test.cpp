@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The classroom additions in the window: zoom steps and their geometry, crisp pictures and
-// working controls when zoomed, saving the chart and its measurements, refused saves, the
-// remembered view, tooltips and F1. Settings go to a fresh temporary folder for every case.
+// The classroom additions in the window: zoom steps and their geometry, crisp pictures, controls
+// that grow with the zoom and a sharp information page, working controls when zoomed, saving the chart and
+// its measurements, refused saves, the remembered view, tooltips and F1. Settings go to a fresh temporary
+// folder for every case.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,18 +13,23 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "chartexport.h"
 #include "chartmenu.h"
+#include "focusmark.h"
 #include "formfixture.h"
 #include "pictureview.h"
 #include "widgettestmain.h"
@@ -62,6 +68,40 @@ class MessageBoxCatcher {
   QTimer timer_;
   QString text_;
 };
+
+// Where the scroll bar's style puts one of its parts.
+QRect ScrollBarButton(QScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.subControls = QStyle::SC_All;
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// The longest run of dark pixels down one column of `area`.
+int TallestDarkColumn(const QImage& image, const QRect& area) {
+  int tallest = 0;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    int run = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+      tallest = std::max(tallest, run);
+    }
+  }
+  return tallest;
+}
+
+QRect RadioIndicator(QRadioButton* radio) {
+  QStyleOptionButton option;
+  option.initFrom(radio);
+  option.text = radio->text();
+  return radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+}
 
 }  // namespace
 
@@ -151,6 +191,86 @@ class ClassroomTest : public QObject {
       const QImage grabbed = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
       const QImage expected = picture.scaled(picture.size() * 2);  // nearest pixel, no smoothing
       QCOMPARE(grabbed.copy(QRect(QPoint(0, 0), expected.size())), expected);
+    }
+  }
+
+  // Zoomed, the scroll bars' arrows, the radio buttons' circles and the focus ring grow with the
+  // content, and the selected radio button shows a solid dot.
+  void controlsGrowWithTheZoom_data() {
+    QTest::addColumn<int>("plusPresses");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("200 %") << 3 << 2.0;
+    QTest::newRow("300 %") << 5 << 3.0;
+  }
+
+  void controlsGrowWithTheZoom() {
+    QFETCH(int, plusPresses);
+    QFETCH(double, factor);
+    StartedForm form;
+    const QSize plainIndicator = RadioIndicator(form->RadioButton1).size();
+    Press(*form, Qt::Key_Plus, plusPresses);
+
+    // The arrow of a button is 8 pixels high at 100 %: its tallest column of dark pixels, away
+    // from the button's edges.
+    for (QScrollBar* bar : {form->ScrollBar1, form->ScrollBar3, form->ScrollBar4}) {
+      const QImage shown = bar->grab().toImage();
+      const QRect button = ScrollBarButton(bar, QStyle::SC_ScrollBarSubLine);
+      const int edge = static_cast<int>(2 * factor);
+      QVERIFY2(TallestDarkColumn(shown, button.adjusted(edge, edge, -edge, -edge)) >= 8 * factor - 2,
+               qPrintable(bar->accessibleName()));
+      // The arrow button is where it is drawn.
+      const int before = bar->value();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, button.center());
+      QCOMPARE(bar->value(), before - 1);
+    }
+
+    // The circle grows; the selected one has a solid black dot, the other none.
+    for (QRadioButton* radio : {form->RadioButton1, form->RadioButton2}) {
+      const QRect indicator = RadioIndicator(radio);
+      QVERIFY(indicator.width() >= plainIndicator.width() * factor - 1);
+      const QImage shown = radio->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int black = 0;
+      for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+        for (int x = indicator.left(); x <= indicator.right(); ++x)
+          black += (shown.pixel(x, y) & 0xFFFFFF) == 0;
+      if (radio->isChecked())
+        QVERIFY2(black >= 3 * factor * factor, qPrintable(QString::number(black)));
+      else
+        QCOMPARE(black, 0);
+    }
+
+    // The focus ring: yellow, then black, each as wide as at 100 % times the zoom.
+    form->Button1->setFocus();
+    const QImage ring = form->Button1->parentWidget()->grab(form->Button1->geometry()).toImage();
+    const int middle = ring.height() / 2;
+    const int yellow = static_cast<int>(FocusMark::OuterWidth * factor);
+    const int black = static_cast<int>(FocusMark::InnerWidth * factor);
+    for (int x = 0; x < yellow + black; ++x)
+      QCOMPARE(ring.pixel(x, middle) & 0xFFFFFF, x < yellow ? 0xFFFF00u : 0x000000u);
+  }
+
+  // At 100 % the information page is its picture as it is; zoomed it is drawn from the picture
+  // three times as large, smoothed down to the zoom's size, never blown up from the page's pixels.
+  void informationPageIsSharpAtEveryStep() {
+    StartedForm form;
+    const QImage page = QImage(QStringLiteral(":/assets/info.jpg")).convertToFormat(QImage::Format_RGB32);
+    const QImage fine = QImage(QStringLiteral(":/assets/info_3x.png")).convertToFormat(QImage::Format_RGB32);
+    QTest::keyClick(form.form.get(), Qt::Key_F1);
+    QVERIFY(form->Panel3->isVisible());
+    for (std::size_t step = 0; step < ZoomControl::Steps.size(); ++step) {
+      Press(*form, Qt::Key_0);
+      Press(*form, Qt::Key_Plus, static_cast<int>(step));
+      const double factor = ZoomControl::Steps[step] / 100.0;
+      const QImage shown = form->Image5->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QSize pageSize =
+          QRectF(0, 0, page.width() * factor, page.height() * factor).toAlignedRect().size();
+      const QImage expected =
+          factor == 1 ? page : fine.scaled(pageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const QRect common = shown.rect() & expected.rect();
+      QVERIFY2(common.width() >= pageSize.width() - 1 && common.height() >= pageSize.height() - 1,
+               qPrintable(QString::number(ZoomControl::Steps[step])));
+      QVERIFY2(shown.copy(common) == expected.copy(common),
+               qPrintable(QString::number(ZoomControl::Steps[step])));
     }
   }
 

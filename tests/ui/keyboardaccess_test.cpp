@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,8 +16,12 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+
+#include "chartmenu.h"
 #include "focusmark.h"
 #include "formfixture.h"
+#include "pictureview.h"
 #include "widgettestmain.h"
 
 namespace {
@@ -208,14 +213,14 @@ class KeyboardAccessTest : public QObject {
   void scrollBarKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("step");  // +1, −1, or 0 for Home and End
+    QTest::addColumn<int>("step");  // within the bar's range; 0 for Home and End
     const int plain = Qt::NoModifier;
     QTest::newRow("Left") << int(Qt::Key_Left) << plain << -1;
     QTest::newRow("Up") << int(Qt::Key_Up) << plain << -1;
-    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << plain << -1;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << plain << -10;
     QTest::newRow("Right") << int(Qt::Key_Right) << plain << 1;
     QTest::newRow("Down") << int(Qt::Key_Down) << plain << 1;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << plain << 1;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << plain << 10;  // the eccentricity stops at 70
     QTest::newRow("Home") << int(Qt::Key_Home) << plain << 0;
     QTest::newRow("End") << int(Qt::Key_End) << plain << 0;
     QTest::newRow("Left on the keypad") << int(Qt::Key_Left) << int(Qt::KeypadModifier) << -1;
@@ -235,13 +240,52 @@ class KeyboardAccessTest : public QObject {
     for (const auto& [bar, readout] : bars) {
       const int before = bar->value();
       const QString shown = readout->text();
-      const int expected = step != 0 ? before + step : key == Qt::Key_Home ? bar->minimum() : bar->maximum();
+      const int expected = step != 0             ? std::clamp(before + step, bar->minimum(), bar->maximum())
+                           : key == Qt::Key_Home ? bar->minimum()
+                                                 : bar->maximum();
       bar->setFocus();
       QTest::keyClick(bar, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       QCOMPARE(bar->value(), expected);
       QVERIFY(readout->text() != shown);  // the bar's handler ran
       QCOMPARE(QApplication::focusWidget(), bar);
     }
+  }
+
+  // The page keys move by ten, a click in the trough still by one.
+  void troughClickMovesByOne() {
+    StartedForm form;
+    for (QScrollBar* bar : {form->ScrollBar1, form->ScrollBar3, form->ScrollBar4}) {
+      const int before = bar->value();
+      const int arrow = bar->height();  // the arrow buttons are square
+      const bool towardsMaximum = before < bar->maximum() - 5;
+      const QPoint trough(towardsMaximum ? bar->width() - arrow - 3 : arrow + 3, bar->height() / 2);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, trough);
+      QCOMPARE(bar->value(), before + (towardsMaximum ? 1 : -1));
+    }
+  }
+
+  // Escape leaves full screen where the information page does not take it for "Zurück".
+  void escapeLeavesFullScreen() {
+    StartedForm form;
+    QTest::keyClick(form.form.get(), Qt::Key_F11);
+    QTRY_VERIFY(form->isFullScreen());
+    QTest::keyClick(form.form.get(), Qt::Key_F1);
+    QVERIFY(form->Panel3->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!form->Panel3->isVisible());
+    QVERIFY(form->isFullScreen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!form->isFullScreen());
+    QVERIFY(form->isVisible());
+  }
+
+  void menuKeyOpensTheChartMenu() {
+    StartedForm form;
+    QMenu* menu = form->Menu().Menu();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->geometry().contains(form->Image1->mapToGlobal(form->Image1->rect().center())));
+    menu->close();
   }
 
   void mouseWheelOverAScrollBar_data() {

@@ -91,11 +91,13 @@ class PageWriter {
 
 }  // namespace
 
-QImage DrawInfoPage() {
-  QImage page(kWidth, kHeight, QImage::Format_RGB32);
+QImage DrawInfoPage(int scale) {
+  QImage page(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter painter(&page);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  // Laid out in the pixels of the page at scale 1, so that its lines break at the same words.
+  if (scale != 1) painter.scale(scale, scale);
   PageWriter writer(painter);
 
   writer.Title(QStringLiteral("Der Binär-Pulsar PSR 1913+16"));

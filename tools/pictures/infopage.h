@@ -5,5 +5,6 @@
 
 #include <QImage>
 
-// 799 × 630, black text on white with the formulas in blue. Needs the picture fonts loaded.
-QImage DrawInfoPage();
+// 799 × 630 times `scale`, black text on white with the formulas in blue: at a larger scale the
+// same page with the same lines, drawn finer. Needs the picture fonts loaded.
+QImage DrawInfoPage(int scale = 1);

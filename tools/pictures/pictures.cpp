@@ -17,6 +17,8 @@ std::vector<PictureFile> MakePictures() {
   files.push_back({QStringLiteral("arrow_right.bmp"), EncodeBmp24(DrawTurnArrow(TurnDirection::Right))});
   files.push_back({QStringLiteral("arrow_left.bmp"), EncodeBmp24(DrawTurnArrow(TurnDirection::Left))});
   files.push_back({QStringLiteral("info.jpg"), EncodeJpeg(DrawInfoPage(), 92)});
+  // For the zoomed window: smoothed down from three times the size, the page stays sharp.
+  files.push_back({QStringLiteral("info_3x.png"), EncodePng(DrawInfoPage(3))});
   files.push_back({QStringLiteral("icon.ico"), EncodeIco4(DrawProgramIcon(32), ProgramIconPalette())});
   for (int size : kProgramIconSizes) {
     files.push_back({QStringLiteral("icons/%1x%1.png").arg(size), EncodePng(DrawProgramIcon(size))});

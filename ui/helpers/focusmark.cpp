@@ -4,12 +4,21 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "zoomstyle.h"
 
 FocusMark::FocusMark(QWidget* window) : QWidget(window), window_(window) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   hide();
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+}
+
+void FocusMark::SetScale(double factor) {
+  outerWidth_ = std::max(1, ZoomedLength(OuterWidth, factor));
+  innerWidth_ = std::max(1, ZoomedLength(InnerWidth, factor));
+  update();
 }
 
 void FocusMark::Follow(QWidget* focused) {
@@ -47,11 +56,10 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 void FocusMark::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect ring = rect();
-  const QRegion outer =
-      QRegion(ring) - QRegion(ring.adjusted(OuterWidth, OuterWidth, -OuterWidth, -OuterWidth));
-  const QRect inside = ring.adjusted(OuterWidth, OuterWidth, -OuterWidth, -OuterWidth);
+  const QRect inside = ring.adjusted(outerWidth_, outerWidth_, -outerWidth_, -outerWidth_);
+  const QRegion outer = QRegion(ring) - QRegion(inside);
   const QRegion inner =
-      QRegion(inside) - QRegion(inside.adjusted(InnerWidth, InnerWidth, -InnerWidth, -InnerWidth));
+      QRegion(inside) - QRegion(inside.adjusted(innerWidth_, innerWidth_, -innerWidth_, -innerWidth_));
   for (const QRect& part : outer) painter.fillRect(part, QColor(0xFF, 0xFF, 0x00));
   for (const QRect& part : inner) painter.fillRect(part, Qt::black);
 }

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -18,6 +19,15 @@ KeyboardAccess::KeyboardAccess(QWidget& window, const std::vector<QWidget*>& con
   page.page->installEventFilter(this);
   if (page.reading) page.reading->installEventFilter(this);
 }
+
+namespace {
+
+bool IsEditable(const QWidget* widget) {
+  const auto* box = qobject_cast<const QLineEdit*>(widget);
+  return box && !box->isReadOnly();
+}
+
+}  // namespace
 
 QPushButton* KeyboardAccess::PartnerOf(QObject* button) const {
   for (const auto& [one, other] : pairs_) {
@@ -86,6 +96,11 @@ bool KeyboardAccess::HandleKey(QWidget* receiver, const QKeyEvent& key) {
         break;
     }
   }
+  // A box that takes typing has Escape first; what it leaves comes back here from the window.
+  if (key.key() == Qt::Key_Escape && window_.isFullScreen() && !IsEditable(receiver)) {
+    window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
+    return true;
+  }
   if (auto* button = qobject_cast<QPushButton*>(receiver);
       button && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
     // Like Space, a held key presses the button once.
@@ -101,13 +116,18 @@ bool KeyboardAccess::HandleScrollBarKey(QScrollBar* bar, int key) {
   switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-    case Qt::Key_PageUp:
       bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
       return true;
     case Qt::Key_Right:
     case Qt::Key_Down:
-    case Qt::Key_PageDown:
       bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      return true;
+    // Not the bar's page step: a click in the trough still moves it by one.
+    case Qt::Key_PageUp:
+      bar->setValue(bar->value() - PageKeyStep);
+      return true;
+    case Qt::Key_PageDown:
+      bar->setValue(bar->value() + PageKeyStep);
       return true;
     case Qt::Key_Home:
       bar->triggerAction(QAbstractSlider::SliderToMinimum);

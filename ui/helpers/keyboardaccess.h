@@ -2,8 +2,9 @@
 #pragma once
 // Keyboard behaviour of the main window that Qt does not give by itself: the focus follows the
 // button that takes a hidden button's place, the information page keeps the keyboard to itself,
-// Return and Enter press the focused button, and the scroll bars take keys and the wheel the
-// classroom way (Left, Up, Page Up and wheel up lower the value by one).
+// Return and Enter press the focused button, Escape leaves full screen, and the scroll bars take
+// keys and the wheel the classroom way (Left, Up and wheel up lower the value by one, Page Up by
+// ten).
 
 #include <QObject>
 #include <QPointer>
@@ -30,6 +31,8 @@ using ButtonPair = std::pair<QPushButton*, QPushButton*>;
 
 class KeyboardAccess : public QObject {
  public:
+  static constexpr int PageKeyStep = 10;
+
   // `controls`: every control that the keyboard reaches; `pairs`: buttons that share a place.
   KeyboardAccess(QWidget& window, const std::vector<QWidget*>& controls, std::vector<ButtonPair> pairs,
                  CoveringPage page);

@@ -4,10 +4,22 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+
+namespace {
+
+// The platform window's: a widget learns of a change only with its next move or resize.
+QMargins FrameOf(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
+}
+
+}  // namespace
 
 QRect FitIntoArea(const QRect& wanted, const QRect& area) {
   const int width = std::min(wanted.width(), area.width());
@@ -29,21 +41,35 @@ bool RestoredWindowFitter::eventFilter(QObject*, QEvent* event) {
                  !(window_.windowState() & (enlarged | Qt::WindowMinimized));
   } else if (restoring_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
     restoring_ = false;
-    // The size and the place may arrive as two events; both are in once these are handled. A
-    // size that the user or the program chose stands.
-    QTimer::singleShot(0, this, [this] {
-      if (window_.size() == laidOut_) Fit();
-    });
+    // The size and the place may arrive as two events; both are in once these are handled.
+    QTimer::singleShot(0, this, &RestoredWindowFitter::FitLaidOut);
+    constexpr int FrameChecks = 40, FrameCheckMilliseconds = 50;  // two seconds
+    frameChecksLeft_ = FrameChecks;
+    frameWatch_.start(FrameCheckMilliseconds, this);
   }
   return false;
 }
 
+void RestoredWindowFitter::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != frameWatch_.timerId()) return QObject::timerEvent(event);
+  if (window_.windowState() != Qt::WindowNoState) {
+    frameWatch_.stop();
+    return;
+  }
+  if (--frameChecksLeft_ <= 0) frameWatch_.stop();
+  if (FrameOf(window_) != frame_) FitLaidOut();
+}
+
+// A size that the user or the program chose stands.
+void RestoredWindowFitter::FitLaidOut() {
+  if (window_.size() == laidOut_) Fit();
+}
+
 void RestoredWindowFitter::Fit() {
-  const QRect outer = window_.frameGeometry(), client = window_.geometry();
+  frame_ = FrameOf(window_);
+  const QRect outer = window_.geometry().marginsAdded(frame_);
   const QRect fitted = FitIntoArea(outer, window_.screen()->availableGeometry());
   if (fitted == outer) return;
-  const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
-                       outer.right() - client.right(), outer.bottom() - client.bottom());
-  window_.setGeometry(fitted.marginsRemoved(frame));
+  window_.setGeometry(fitted.marginsRemoved(frame_));
   laidOut_ = window_.size();
 }

@@ -2,6 +2,8 @@
 #pragma once
 // Where the main window goes when it is not maximised.
 
+#include <QBasicTimer>
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 
@@ -18,6 +20,10 @@ QRect FitIntoArea(const QRect& wanted, const QRect& area);
 // maximised or full screen: the platform restores it at its place and size of before, which the
 // screen need not hold. Only the size laid out when the window was made is fitted: a size that the
 // user or the program chose later stands.
+//
+// A window manager tells the frame's size only after it has placed the window, and with no event
+// that Qt passes on; for a short while after the restore the frame is looked at again, and the
+// window fitted again when it has changed.
 class RestoredWindowFitter : public QObject {
  public:
   // Takes the window's present size as the laid-out one.
@@ -25,11 +31,16 @@ class RestoredWindowFitter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
+  void FitLaidOut();
   void Fit();
 
   QWidget& window_;
   QSize laidOut_;
   bool restoring_ = false;
+  QBasicTimer frameWatch_;
+  int frameChecksLeft_ = 0;
+  QMargins frame_;  // as the last fit saw it
 };

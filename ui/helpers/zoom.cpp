@@ -5,32 +5,40 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "zoomstyle.h"
+
 namespace {
 
 constexpr std::array<const char*, 3> PopupClasses = {"QMenu", "QFileDialog", "QMessageBox"};
 
 const QString ZoomKey = QStringLiteral("Ansicht/Zoom");
+const QString FullScreenZoomKey = QStringLiteral("Ansicht/ZoomVollbild");
 const QString FullScreenKey = QStringLiteral("Ansicht/Vollbild");
 
-int Scaled(int length, double factor) { return static_cast<int>(std::lrint(length * factor)); }
+bool IsStep(int percent) {
+  return std::find(ZoomControl::Steps.begin(), ZoomControl::Steps.end(), percent) != ZoomControl::Steps.end();
+}
 
 // Edges are scaled, not sizes, so that neighbours that touch at 100 % still touch.
 QRect Scaled(const QRect& rect, double factor) {
-  return QRect(QPoint(Scaled(rect.left(), factor), Scaled(rect.top(), factor)),
-               QPoint(Scaled(rect.right() + 1, factor) - 1, Scaled(rect.bottom() + 1, factor) - 1));
+  return QRect(
+      QPoint(ZoomedLength(rect.left(), factor), ZoomedLength(rect.top(), factor)),
+      QPoint(ZoomedLength(rect.right() + 1, factor) - 1, ZoomedLength(rect.bottom() + 1, factor) - 1));
 }
 
 QFont Scaled(QFont font, double factor) {
   if (font.pixelSize() > 0)
-    font.setPixelSize(Scaled(font.pixelSize(), factor));
+    font.setPixelSize(ZoomedLength(font.pixelSize(), factor));
   else
     font.setPointSizeF(font.pointSizeF() * factor);
   return font;
@@ -46,10 +54,15 @@ ZoomControl::ZoomControl(QWidget& window, QScrollArea& scroller)
       content_(scroller.widget()),
       contentSize_(content_->size()),
       windowFont_(window.font()),
-      toolTipFont_(QToolTip::font()) {
+      toolTipFont_(QToolTip::font()),
+      style_(new ZoomStyle) {
+  style_->setParent(&window);
+  for (QScrollBar* bar : {scroller.horizontalScrollBar(), scroller.verticalScrollBar()})
+    bar->setStyle(style_);
   for (std::size_t i = 0; i < PopupClasses.size(); ++i) popupFonts_[i] = QApplication::font(PopupClasses[i]);
   for (QWidget* widget : content_->findChildren<QWidget*>()) {
     if (widget->isWindow()) continue;
+    if (qobject_cast<QScrollBar*>(widget) || qobject_cast<QRadioButton*>(widget)) widget->setStyle(style_);
     Original original{widget->geometry(), {}, 0};
     if (widget->testAttribute(Qt::WA_SetFont)) original.font = widget->font();
     if (auto* frame = dynamic_cast<QFrame*>(widget); frame && frame->frameShape() != QFrame::NoFrame)
@@ -62,8 +75,10 @@ ZoomControl::ZoomControl(QWidget& window, QScrollArea& scroller)
 void ZoomControl::RestoreRemembered() {
   if (Remembers()) {
     const QSettings settings;
-    const int percent = settings.value(ZoomKey, 100).toInt();
-    if (std::find(Steps.begin(), Steps.end(), percent) != Steps.end()) windowPercent_ = percent;
+    if (const int percent = settings.value(ZoomKey, 100).toInt(); IsStep(percent))
+      windowPercent_ = std::min(percent, LargestFitting());
+    if (const int percent = settings.value(FullScreenZoomKey, 0).toInt(); IsStep(percent))
+      fullScreenPercent_ = percent;
     restoreFullScreen_ = settings.value(FullScreenKey, false).toBool();
   }
   if (windowPercent_ != 100) Show(windowPercent_);
@@ -80,17 +95,32 @@ int ZoomControl::FittingPercent(QSize available) const {
 
 bool ZoomControl::FullScreen() const { return window_.windowState() & Qt::WindowFullScreen; }
 
-void ZoomControl::Step(int direction) {
-  const auto shown = std::find(Steps.begin(), Steps.end(), shownPercent_);
-  const auto next = std::clamp<std::ptrdiff_t>(shown - Steps.begin() + direction, 0, Steps.size() - 1);
-  if (!FullScreen()) windowPercent_ = Steps[next];
-  Show(Steps[next]);
-  Remember();
+int ZoomControl::LargestFitting() const {
+  const QScreen* screen = window_.screen();
+  return FittingPercent(FullScreen() ? screen->geometry().size() : screen->availableGeometry().size());
 }
 
-void ZoomControl::ResetZoom() {
-  if (!FullScreen()) windowPercent_ = 100;
-  Show(100);
+int ZoomControl::FullScreenPercent() const {
+  const int fitting = LargestFitting();
+  return fullScreenPercent_ != 0 ? std::min(fullScreenPercent_, fitting) : fitting;
+}
+
+void ZoomControl::Step(int direction) {
+  const auto shown = std::find(Steps.begin(), Steps.end(), shownPercent_);
+  const int next = Steps[std::clamp<std::ptrdiff_t>(shown - Steps.begin() + direction, 0, Steps.size() - 1)];
+  if (direction > 0 && next > shownPercent_ && next > LargestFitting()) {
+    QToolTip::showText(window_.mapToGlobal(window_.rect().center()),
+                       QStringLiteral("Größer passt das Programm nicht auf diesen Bildschirm."), &window_);
+    return;
+  }
+  Choose(next);
+}
+
+void ZoomControl::ResetZoom() { Choose(100); }
+
+void ZoomControl::Choose(int percent) {
+  (FullScreen() ? fullScreenPercent_ : windowPercent_) = percent;
+  Show(percent);
   Remember();
 }
 
@@ -100,6 +130,7 @@ void ZoomControl::Show(int percent) {
   shownPercent_ = percent;
   const double factor = percent / 100.0;
   scroller_->setAlignment(FullScreen() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  style_->SetFactor(factor);
   window_.setFont(Scaled(windowFont_, factor));
   ScaleApplicationFonts(factor);
   content_->setFixedSize(Scaled(QRect(QPoint(0, 0), contentSize_), factor).size());
@@ -108,13 +139,16 @@ void ZoomControl::Show(int percent) {
     const Original& original = entry.value();
     if (original.font) widget->setFont(Scaled(*original.font, factor));
     if (original.lineWidth > 0)
-      static_cast<QFrame*>(widget)->setLineWidth(std::max(1, Scaled(original.lineWidth, factor)));
+      static_cast<QFrame*>(widget)->setLineWidth(std::max(1, ZoomedLength(original.lineWidth, factor)));
     QRect geometry = Scaled(original.geometry, factor);
     // Text does not grow exactly in proportion; a label keeps room for all of it.
     if (auto* label = dynamic_cast<QLabel*>(widget); label && percent != 100)
       geometry.setSize(geometry.size().expandedTo(label->sizeHint()));
     widget->setGeometry(geometry);
   }
+  // The window's own scroll bars take their thickness from the style.
+  for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()})
+    bar->updateGeometry();
   emit Zoomed(factor);
 }
 
@@ -131,6 +165,7 @@ void ZoomControl::Remember() const {
   if (!Remembers()) return;
   QSettings settings;
   settings.setValue(ZoomKey, windowPercent_);
+  if (fullScreenPercent_ != 0) settings.setValue(FullScreenZoomKey, fullScreenPercent_);
   settings.setValue(FullScreenKey, FullScreen());
 }
 
@@ -140,8 +175,7 @@ bool ZoomControl::eventFilter(QObject* watched, QEvent* event) {
     restoreFullScreen_ = false;
     window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
   } else if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
-    const QSize screen = window_.screen()->geometry().size();
-    Show(FullScreen() ? FittingPercent(screen) : windowPercent_);
+    Show(FullScreen() ? FullScreenPercent() : windowPercent_);
     Remember();
   }
   return false;

@@ -2,12 +2,14 @@
 #pragma once
 // Full screen and zoom for projectors. The window's content keeps its layout and grows as a
 // whole: every control's place and size and every font by the zoom factor; the pictures follow
-// `Zoomed`. At 100 % outside full screen nothing differs from the plain layout. In full screen
-// the content takes the largest step that fits the screen, centred on the window colour.
+// `Zoomed`, the scroll bars and radio buttons through their style. At 100 % outside full screen
+// nothing differs from the plain layout. The zoom never goes beyond the largest step whose content
+// the screen holds: its available area in a window, all of it in full screen, where the content
+// is centred on the window colour and starts at that largest step.
 //
-// The zoom and the full-screen state are kept in the application's settings when the
-// application has an organisation name; a settings file that cannot be written only means that
-// nothing is remembered.
+// The zoom in a window, the one in full screen and the full-screen state are kept in the
+// application's settings when the application has an organisation name; a settings file that
+// cannot be written only means that nothing is remembered.
 
 #include <QFont>
 #include <QHash>
@@ -18,6 +20,7 @@
 
 class QScrollArea;
 class QWidget;
+class ZoomStyle;
 
 class ZoomControl : public QObject {
   Q_OBJECT
@@ -26,7 +29,7 @@ class ZoomControl : public QObject {
   static constexpr std::array<int, 6> Steps = {100, 125, 150, 200, 250, 300};  // per cent
 
   // Takes the layout of the scroll area's content as it is now as the 100 % layout. The
-  // remembered zoom is shown from `RestoreRemembered` on.
+  // remembered zoom is shown from `RestoreRemembered` on, at most the largest step that fits.
   ZoomControl(QWidget& window, QScrollArea& scroller);
   ~ZoomControl() override;  // the application's fonts as they were
 
@@ -37,6 +40,7 @@ class ZoomControl : public QObject {
 
   void RestoreRemembered();
 
+  // Says so in a tooltip where the next step would not fit.
   void ZoomIn() { Step(+1); }
   void ZoomOut() { Step(-1); }
   void ResetZoom();
@@ -57,10 +61,13 @@ class ZoomControl : public QObject {
   };
 
   void Step(int direction);
+  void Choose(int percent);
   void Show(int percent);
   void ScaleApplicationFonts(double factor) const;
   void Remember() const;
   bool FullScreen() const;
+  int LargestFitting() const;
+  int FullScreenPercent() const;
 
   QWidget& window_;
   QScrollArea* scroller_;
@@ -70,7 +77,9 @@ class ZoomControl : public QObject {
   QFont windowFont_;
   QFont toolTipFont_;
   std::array<QFont, 3> popupFonts_;  // of menus, file dialogs and message boxes
-  int windowPercent_ = 100;          // the zoom outside full screen, the one remembered
+  ZoomStyle* style_;                 // the window's; it outlives the controls that use it
+  int windowPercent_ = 100;          // the zoom outside full screen
+  int fullScreenPercent_ = 0;        // the one chosen in full screen; 0 for the largest that fits
   int shownPercent_ = 100;
   bool restoreFullScreen_ = false;
 };

@@ -74,7 +74,8 @@ void TForm1::MakeCommands() {
   QAction* const describeScene =
       command(QStringLiteral("Szene beschreiben"), {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
               [this] { Panel1->setFocus(Qt::ShortcutFocusReason); });
-  command(QStringLiteral("Diagramm-Menü öffnen"), {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+  command(QStringLiteral("Diagramm-Menü öffnen"),
+          {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)},
           [this] { chartMenu_->Open(); });
 
   chartMenu_ = std::make_unique<ChartMenu>(

@@ -6,8 +6,8 @@
 
 PictureView::PictureView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(&picture) {}
 
-PictureView::PictureView(const QString& resource, QWidget* parent)
-    : QWidget(parent), picture_(&own_), resource_(resource) {}
+PictureView::PictureView(const QString& resource, QWidget* parent, const QString& fine)
+    : QWidget(parent), picture_(&own_), resource_(resource), fine_(fine) {}
 
 void PictureView::showEvent(QShowEvent*) {
   if (resource_.isEmpty()) return;
@@ -18,6 +18,7 @@ void PictureView::showEvent(QShowEvent*) {
 
 void PictureView::SetScale(double scale) {
   scale_ = scale;
+  fineAtScale_ = QImage();
   UpdateOpaque();
   update();
 }
@@ -51,11 +52,27 @@ void PictureView::paintEvent(QPaintEvent* event) {
     painter.drawImage(area, *picture_, area);
     return;
   }
+  if (!fine_.isEmpty()) {
+    const QRect area = event->rect() & ShownPicture();
+    painter.drawImage(area, FineAtScale(), area);
+    return;
+  }
   const QRectF area = event->rect() & ShownPicture();
   const QRect source =
       QRectF(area.topLeft() / scale_, area.size() / scale_).toAlignedRect() & picture_->rect();
   painter.scale(scale_, scale_);
   painter.drawImage(source.topLeft(), *picture_, source);
+}
+
+const QImage& PictureView::FineAtScale() {
+  if (fineAtScale_.isNull()) {
+    // Only the picture at this scale is kept: the fine one is large, and zooming is rare.
+    const QImage fine = QImage(fine_).convertToFormat(QImage::Format_RGB32);
+    const QSize size = ShownPicture().size();
+    fineAtScale_ =
+        size == fine.size() ? fine : fine.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return fineAtScale_;
 }
 
 OutlineBox::OutlineBox(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {

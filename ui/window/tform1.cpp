@@ -236,7 +236,8 @@ void TForm1::CreateControls() {
   Edit4 = MakeEdit(Panel5, {432, 31, 33, 22}, bold13, true);
 
   Panel3 = MakePanel(client, {8, 8, 1001, 697}, PanelColour);
-  Image5 = new PictureView(QStringLiteral(":/assets/info.jpg"), Panel3);
+  Image5 =
+      new PictureView(QStringLiteral(":/assets/info.jpg"), Panel3, QStringLiteral(":/assets/info_3x.png"));
   Image5->setGeometry(96, 8, 799, 630);
   Label10 = MakeLabel(Panel3, {840, 664}, regular13);
   Button9 = MakeButton(Panel3, {416, 648, 153, 25}, bold13);
@@ -301,6 +302,7 @@ void TForm1::AddHelpers(const ControlTable& controls) {
       std::make_unique<KeyboardAccess>(*this, focusable, pairs, CoveringPage{Panel3, Button8, Button9});
   connect(this, &TForm1::HandlerFinished, keyboard_.get(), &KeyboardAccess::SettleFocus);
   focusMark_ = std::make_unique<FocusMark>(this);
+  connect(zoom_.get(), &ZoomControl::Zoomed, focusMark_.get(), &FocusMark::SetScale);
 
   MakeCommands();
   AnnounceEvents();
