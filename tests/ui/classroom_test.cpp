@@ -32,6 +32,7 @@
 #include "focusmark.h"
 #include "formfixture.h"
 #include "pictureview.h"
+#include "privatesettings.h"
 #include "widgettestmain.h"
 #include "zoom.h"
 
@@ -108,18 +109,11 @@ QRect RadioIndicator(QRadioButton* radio) {
 class ClassroomTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> settingsFolder_;
+  PrivateSettings settings_;
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("BinaerpulsarTest"));
-  }
-
-  void init() {
-    settingsFolder_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
-  }
+  void initTestCase() { PrivateSettings::UseTestNames(); }
+  void init() { settings_.Renew(); }
 
   void zoomSteps_data() {
     QTest::addColumn<int>("plusPresses");
@@ -472,7 +466,7 @@ class ClassroomTest : public QObject {
   }
 
   void readOnlyHomeRemembersNothing() {
-    QFile blocker(settingsFolder_->filePath(QStringLiteral("keine-ordner")));
+    QFile blocker(settings_.FilePath(QStringLiteral("keine-ordner")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,

@@ -28,6 +28,7 @@
 #include "measurements.h"
 #include "pictureview.h"
 #include "printing.h"
+#include "privatesettings.h"
 #include "slowmotion.h"
 #include "widgettestmain.h"
 #include "zoom.h"
@@ -87,18 +88,11 @@ void Run(StartedForm& form, int ticks) {
 class MeasureTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> settingsFolder_;
+  PrivateSettings settings_;
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("BinaerpulsarTest"));
-  }
-
-  void init() {
-    settingsFolder_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
-  }
+  void initTestCase() { PrivateSettings::UseTestNames(); }
+  void init() { settings_.Renew(); }
 
   // Hours: (column − 27) / 45 chart time, one orbit 250 · π/200, 7.7519 h. km/s: (202 − row) / 1.2
   // model units of 2.15500 km/s each, upward towards the observer.

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "formfixture.h"
+#include "privatesettings.h"
 #include "widgettestmain.h"
 #include "zoom.h"
 
@@ -40,18 +41,11 @@ bool ControlsOnScreen(TForm1& form) {
 class ZoomFitTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> settingsFolder_;
+  PrivateSettings settings_;
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("BinaerpulsarTest"));
-  }
-
-  void init() {
-    settingsFolder_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
-  }
+  void initTestCase() { PrivateSettings::UseTestNames(); }
+  void init() { settings_.Renew(); }
 
   void rememberedZoomStartsWhereTheScreenHoldsIt_data() {
     QTest::addColumn<int>("remembered");
