@@ -38,6 +38,16 @@ def cross_pixels(picture, zoom):
     return picture.crop(chart_box(zoom)).count(CROSS)
 
 
+def draw_a_curve(program):
+    """Waits for the start-up picture, then runs until the chart shows a curve, and stops."""
+    wait_until(lambda: program.screenshot().count(0x808080) > 300, 30, "the orbit tracks")
+    empty = program.screenshot().crop(CHART).colours()
+    program.click_control("Start")
+    program.wait_for_picture(
+        lambda p: sum(a != b for a, b in zip(p.crop(CHART).colours(), empty)) > 600, "a curve")
+    program.click_control("Stop")
+
+
 class MeasureTest(unittest.TestCase):
     def test_readout_under_the_pointer_and_on_the_curve(self):
         work = settings.work_dir
@@ -45,12 +55,7 @@ class MeasureTest(unittest.TestCase):
         with Desktop(work, screen="2200x1600") as desktop:
             program = Program(desktop, settings.program, os.path.join(work, "program.log"))
             self.addCleanup(program.kill)
-            wait_until(lambda: program.screenshot().count(0x808080) > 300, 30, "the orbit tracks")
-            empty = program.screenshot().crop(CHART).colours()
-            program.click_control("Start")
-            program.wait_for_picture(
-                lambda p: sum(a != b for a, b in zip(p.crop(CHART).colours(), empty)) > 600, "a curve")
-            program.click_control("Stop")
+            draw_a_curve(program)
 
             away = program.screenshot()
             self.assertEqual(cross_pixels(away, 1), 0)
@@ -101,12 +106,7 @@ class MeasureTest(unittest.TestCase):
             # The dialog offers a PDF file named after the document in the home folder.
             program = Program(desktop, settings.program, os.path.join(work, "print.log"), {"HOME": home})
             self.addCleanup(program.kill)
-            wait_until(lambda: program.screenshot().count(0x808080) > 300, 30, "the orbit tracks")
-            empty = program.screenshot().crop(CHART).colours()
-            program.click_control("Start")
-            program.wait_for_picture(
-                lambda p: sum(a != b for a, b in zip(p.crop(CHART).colours(), empty)) > 600, "a curve")
-            program.click_control("Stop")
+            draw_a_curve(program)
             program.press("ctrl+p")
             dialog = wait_until(lambda: next((w for w in program.visible_windows()
                                               if program.window_name(w) == "Diagramm drucken"), None),

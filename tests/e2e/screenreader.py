@@ -30,7 +30,7 @@ import subprocess
 import tempfile
 import time
 
-from desktop import wait_until
+from desktop import end_processes, wait_until
 
 # The Debian packages and a file that shows each installed.
 PACKAGES = {
@@ -183,15 +183,7 @@ class ScreenReader:
             except subprocess.TimeoutExpired:
                 orca.kill()
                 orca.wait()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.processes.clear()
+        end_processes(self.processes)
 
     def __enter__(self):
         return self
