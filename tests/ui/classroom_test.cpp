@@ -70,12 +70,14 @@ class ClassroomTest : public QObject {
  private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
+    // Settings in files of a folder of each case's own; on Windows they would go to the registry.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     QCoreApplication::setOrganizationName(QStringLiteral("BinaerpulsarTest"));
   }
 
   void init() {
     settingsFolder_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_->path());
   }
 
   void zoomSteps_data() {
@@ -286,7 +288,7 @@ class ClassroomTest : public QObject {
     QFile blocker(settingsFolder_->filePath(QStringLiteral("keine-ordner")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        blocker.fileName() + QStringLiteral("/config"));
     {
       StartedForm form;
