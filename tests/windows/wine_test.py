@@ -100,7 +100,13 @@ class WindowsBuildTest(unittest.TestCase):
         program.wait_for_picture(lambda p: differing(p.crop(CHART).masked(BUTTON_ON_CHART), empty) > 300,
                                  "the curve on the chart")
         program.click_control("Stop")
-        chart = program.wait_for_picture(lambda p: tracks(p) >= 500, "the stopped run").crop(CHART)
+        shown = [None]
+
+        def settled(picture):  # the tracks of the stopped run, and the same chart twice in a row
+            previous, shown[0] = shown[0], picture.crop(CHART)
+            return tracks(picture) >= 500 and previous is not None and shown[0] == previous
+
+        chart = program.wait_for_picture(settled, "the stopped run").crop(CHART)
 
         program.click_control("Clipboard")
         pasted = []
@@ -112,7 +118,12 @@ class WindowsBuildTest(unittest.TestCase):
                 return False
             return pasted[0].masked(BUTTON_ON_CHART) == chart.masked(BUTTON_ON_CHART)
 
-        wait_until(pasted_chart, 20, "the pasted picture to equal the chart on screen", 0.2)
+        try:
+            wait_until(pasted_chart, 20, "the pasted picture to equal the chart on screen", 0.2)
+        finally:
+            chart.save_ppm(os.path.join(settings.work_dir, "chart.ppm"))
+            if pasted:
+                pasted[0].save_ppm(os.path.join(settings.work_dir, "pasted.ppm"))
         self.assertEqual((pasted[0].width, pasted[0].height), (488, 408))
 
         saved = os.path.join(settings.work_dir, "Tafelbild.png")
