@@ -36,11 +36,20 @@ class WindowsProgram(Program):
     so the program's windows are found among all shown on this private display."""
 
     def __init__(self, log_path, exe, extra_env=None):
-        env = {"PULSAR_WINEPREFIX": settings.wine_prefix, "QT_QPA_PLATFORM": "windows"}
+        # Qt's warnings to the log, not to the Windows debugger.
+        env = {"PULSAR_WINEPREFIX": settings.wine_prefix, "QT_QPA_PLATFORM": "windows", "QT_FORCE_STDERR_LOGGING": "1"}
         super().__init__(desktop, [settings.wine, exe], log_path, dict(env, **(extra_env or {})))
 
     def visible_windows(self):
         return self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "."], check=False).decode().split()
+
+    def paste_png(self):
+        """As X programs paste: they ask for the offered types first. Wine hands out the PNG only
+        after that question (a request for it alone finds nothing in a new Wine prefix)."""
+        offered = self.desktop.run(["xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"], timeout=20)
+        if b"image/png" not in offered.split():
+            raise RuntimeError("no PNG on the clipboard")
+        return super().paste_png()
 
 
 def differing(first, second):
