@@ -7,7 +7,7 @@ set -uo pipefail
 build=${1:?usage: windows_tests.sh <Windows build folder>}
 if [ ! -f "$build/CTestTestfile.cmake" ]; then
   echo "Skipped: no Windows build in $build. tools/windows/build.sh makes it (the first time with the" \
-    "cross Qt, about 16 minutes on two cores)."
+    "cross Qt, about 20 minutes on two cores)."
   exit 77
 fi
 exec ctest --test-dir "$build" --output-on-failure

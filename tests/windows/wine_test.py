@@ -198,7 +198,7 @@ def main():
         setattr(settings, name, os.path.abspath(getattr(arguments, name)))
     if not os.path.exists(settings.program):
         print(f"Skipped: no Windows build ({settings.program} is missing). tools/windows/build.sh makes it "
-              "(the first time with the cross Qt, about 16 minutes on two cores).")
+              "(the first time with the cross Qt, about 20 minutes on two cores).")
         sys.exit(SKIPPED)
     settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-wine-"))
     os.makedirs(settings.work_dir, exist_ok=True)
