@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing need, when any is missing.
+# Installs the Debian 12 packages that building, running and testing need, when any is missing;
+# packages given as arguments are added (tools/windows/build.sh names those of the Windows build).
 # PULSAR_SKIP_DEPS=1 skips it all, for a machine that has the packages and no sudo.
 set -euo pipefail
 [ "${PULSAR_SKIP_DEPS:-0}" = 1 ] && exit 0
@@ -19,6 +20,7 @@ packages=(
   clang-format
   dbus-daemon at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd  # the screen-reader test
+  "$@"
 )
 
 as_root() {

@@ -3,6 +3,7 @@
 # Sets up what is missing, builds, and runs every test headless: all tests in the normal build, then
 # all but the end-to-end tests again under AddressSanitizer and UndefinedBehaviorSanitizer. Last, the
 # program alone in a fresh folder with tests and benchmarks off, which needs neither GoogleTest nor Python.
+# Then the Windows build (its cross Qt made first when the cache lacks it) and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -10,13 +11,16 @@ unset DISPLAY WAYLAND_DISPLAY
 
 cmake --preset default >/dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure -LE windows
 
 cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure -LE e2e
+ctest --test-dir build-sanitize --output-on-failure -LE 'e2e|windows'
 
 rm -rf build-minimal
 cmake -S . -B build-minimal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPULSAR_WERROR=ON \
   -DBUILD_TESTING=OFF -DPULSAR_BENCHMARKS=OFF >/dev/null
 cmake --build build-minimal
+
+tools/windows/build.sh
+ctest --test-dir build --output-on-failure -L windows

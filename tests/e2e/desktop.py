@@ -227,13 +227,15 @@ def wait_until(condition, timeout, what, interval=0.05):
 
 
 class Program:
-    """The program under test on a Desktop, worked through its window."""
+    """The program under test on a Desktop, worked through its window. binary is its path, or a
+    command line as a list (the Windows build under Wine)."""
 
     def __init__(self, desktop, binary, log_path, extra_env=None):
         self.desktop = desktop
         self.log_path = log_path
         self._log = open(log_path, "wb")
-        self.process = subprocess.Popen([binary], env=dict(desktop.env, **(extra_env or {})),
+        command = binary if isinstance(binary, list) else [binary]
+        self.process = subprocess.Popen(command, env=dict(desktop.env, **(extra_env or {})),
                                         stdin=subprocess.DEVNULL, stdout=self._log, stderr=self._log)
         self.window = wait_until(self._main_window, 60, f'a window with the caption "{CAPTION}"', 0.2)
 

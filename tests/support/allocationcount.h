@@ -9,10 +9,12 @@
 
 inline std::atomic<long> AllocationCount{0};
 
-void* operator new(std::size_t size) {
+// Never inlined: where GCC inlines them (MinGW), it pairs malloc() and free() with the operators
+// and warns of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   ++AllocationCount;
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

@@ -13,12 +13,14 @@ class PrivateSettings {
  public:
   static void UseTestNames() {
     QStandardPaths::setTestModeEnabled(true);
+    // Files on every platform: on Windows the native settings would go to the registry.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     QCoreApplication::setOrganizationName(QStringLiteral("BinaerpulsarTest"));
   }
 
   void Renew() {
     folder_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_->path());
   }
 
   QString FilePath(const QString& name) const { return folder_->filePath(name); }

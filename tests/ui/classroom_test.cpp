@@ -469,7 +469,7 @@ class ClassroomTest : public QObject {
     QFile blocker(settings_.FilePath(QStringLiteral("keine-ordner")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        blocker.fileName() + QStringLiteral("/config"));
     {
       StartedForm form;

@@ -7,6 +7,7 @@
 
 #include "chart.h"
 #include "formfixture.h"
+#include "numberformat.h"
 #include "orbit.h"
 #include "projection.h"
 #include "widgettestmain.h"
@@ -155,11 +156,11 @@ class RunControlTest : public QObject {
 
   void eccentricityReadoutFollowsTheNumberFormat() {
     StartedForm form;
-    qputenv("LC_ALL", "C");
+    SetDecimalSeparator('.');
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form.form.get(), &change);
     QCOMPARE(form->Edit3->text(), QStringLiteral("0.62"));
-    qputenv("LC_ALL", "de_DE.UTF-8");
+    SetDecimalSeparator(',');
     QApplication::sendEvent(form.form.get(), &change);
     QCOMPARE(form->Edit3->text(), QStringLiteral("0,62"));
   }

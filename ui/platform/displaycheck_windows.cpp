@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "displaycheck.h"
+
+// A Windows session always has its desktop, and the windows platform plugin cannot miss it.
+DisplayCheck::DisplayCheck(int, const char* const*) {}
+
+void DisplayCheck::Release() {}
