@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What a blind pupil hears: the program worked by keys while Orca 43 listens, checked against the
-German lines of Orca's debug log ("SPEECH OUTPUT: '...'"). Runs inside a D-Bus session of its own,
-on a private Xvfb with openbox.
+"""What a blind pupil hears: a whole lesson worked by keys while Orca 43 listens, checked against
+the German lines of Orca's debug log ("SPEECH OUTPUT: '...'" and the lines of "say all"). Runs
+inside a D-Bus session of its own, on a private Xvfb with openbox. Everything Orca said in the
+lesson is written to lesson-speech.txt in the work folder, step by step.
 
     dbus-run-session -- python3 screenreader_test.py --program build/ui/binaerpulsar --assets assets
         [--work-dir folder] [unittest options]
@@ -21,42 +22,117 @@ Orca needs (screenreader.py sets it all up; skipped with a message when a packag
 """
 
 import os
+import re
 import sys
 import unittest
+from collections import namedtuple
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
 from desktop import Desktop, Program, run_test_module  # noqa: E402
 from screenreader import ScreenReader, program_environment, skip_reason  # noqa: E402
 from window_test import settings  # noqa: E402
 
+TITLE = "Binär-Pulsar PSR 1913+16 Rahmen."
 EXPLANATIONS = {
-    "Inklinationswinkel": "Neigung der Bahnebene gegen die Blickrichtung, von -90 bis 90 Grad.",
-    "Exzentrizität": "Wie gestreckt die Bahnellipse ist, von 0 für den Kreis bis 0,70.",
+    "Inklinationswinkel": "Neigung der Bahnebene gegen die Himmelsebene, von -90 bis 90 Grad.",
+    "Exzentrizität": "Wie gestreckt die Bahnellipse ist, von 0 für den Kreis bis 0,70. Jede Änderung löscht "
+                     "das Diagramm.",
     "Periastronwinkel": "Drehung der Ellipse in ihrer Ebene, von 0 bis 360 Grad.",
 }
 
-# A lesson's beginning by keys, from the focus on "Start": the keys of each step, and what Orca
-# says then, in this order (each an utterance or its beginning). "Einstellknopf" is Orca's word
-# for a spin box; the keypad's Enter is Orca's "where am I".
+
+def notice(sentence):
+    """An announcement as Orca speaks it: the role of the object that carries it, then the sentence."""
+    return f"Benachrichtigung {sentence}."
+
+
+def exactly(text):
+    """An utterance that is the text and nothing more ("0" must not match "0,61")."""
+    return re.compile(re.escape(text))
+
+
+def containing(text):
+    return re.compile(".*" + re.escape(text) + ".*")
+
+
+# A step of the lesson: the keys pressed one after another; what Orca says then, in this order
+# (an utterance's beginning, or a pattern for the whole utterance); `watch`: seconds the pupil
+# then watches the run; `once`: the beginning of an utterance that may come at most once.
+Step = namedtuple("Step", "keys said watch once", defaults=(0, None))
+
+KM_S = r"[+−-]?\d+ km/s \((?:zum Beobachter|vom Beobachter weg)\)"
+
+# The lesson, from the focus on "Start". "Einstellknopf" is Orca's word for a spin box, as the
+# scroll bars show themselves; the keypad's Enter is Orca's "where am I", its plus "say all".
 LESSON = [
-    (["Tab", "Tab", "Tab"],
-     ["Inklinationswinkel 45 Grad Einstellknopf.", EXPLANATIONS["Inklinationswinkel"]]),
-    (["Right"], ["46 Grad"]),
-    (["Left"], ["45 Grad"]),
-    (["KP_Enter"], ["Einstellknopf Inklinationswinkel 45 Grad.", EXPLANATIONS["Inklinationswinkel"]]),
-    # Shift+Tab back to "Start", then the readouts and buttons up to the eccentricity bar.
-    (["shift+Tab", "shift+Tab", "shift+Tab"], ["Start Druckknopf."]),
-    (["Tab"] * 9, ["Exzentrizität der Ellipse 0,62 Einstellknopf.", EXPLANATIONS["Exzentrizität"]]),
-    (["Left"], ["0,61"]),
-    (["Home"], ["0"]),
-    (["Right"], ["0,01"]),
-    (["Tab"], ["Lage der Ellipse (Periastronwinkel) 179 Grad Einstellknopf.", EXPLANATIONS["Periastronwinkel"]]),
-    (["Right"], ["180 Grad"]),
-    (["End"], ["360 Grad"]),
-    # The information page announces itself and gives the focus to "Zurück"; Escape closes it.
-    (["F1"], ["Informationsseite", "Zurück Druckknopf."]),
-    (["Escape"], ["Info Druckknopf."]),
+    # The orbit is set by the arrow keys, Home and End, and Page Up and Down by ten.
+    Step(["Tab"] * 3, ["Inklinationswinkel 45 Grad Einstellknopf.", EXPLANATIONS["Inklinationswinkel"]]),
+    Step(["Right"], [exactly("46 Grad")]),
+    Step(["Left"], [exactly("45 Grad")]),
+    Step(["KP_Enter"], ["Einstellknopf Inklinationswinkel 45 Grad.", EXPLANATIONS["Inklinationswinkel"]]),
+    Step(["Prior"], [exactly("35 Grad")]),
+    Step(["Next"], [exactly("45 Grad")]),
+    # Over its readout, Info, Drehen, the frame's radio buttons and Clipboard.
+    Step(["Tab"] * 6, ["Exzentrizität der Ellipse 0,62 Einstellknopf.", EXPLANATIONS["Exzentrizität"]]),
+    Step(["Left"], [exactly("0,61")]),
+    Step(["Home"], [exactly("0")]),
+    Step(["Right"], [exactly("0,01")]),
+    Step(["End"], [exactly("0,7")]),
+    Step(["Prior"], [exactly("0,6")]),
+    Step(["Right"], [exactly("0,61")]),
+    Step(["Tab"], ["Lage der Ellipse (Periastronwinkel) 179 Grad Einstellknopf.", EXPLANATIONS["Periastronwinkel"]]),
+    Step(["Right"], [exactly("180 Grad")]),
+    Step(["Next"], [exactly("190 Grad")]),
+    Step(["Prior"], [exactly("180 Grad")]),
+    Step(["End"], [exactly("360 Grad")]),
+    # Back over every control to "Start"; a run, watched for a while, and stopped.
+    Step(["shift+Tab"] * 10, ["Start Druckknopf."]),
+    Step(["space"], [notice("Lauf 1 gestartet, Kurve schwarz")], watch=4),
+    Step(["Tab"], ["Stop Druckknopf."]),
+    Step(["space"], [re.compile(notice(r"Angehalten nach \d+,\d Umläufen")), "Weiter Druckknopf."]),
+    # The chart's menu, opened at its first command and left again for "Weiter".
+    Step(["shift+F10"], [notice("Diagramm-Menü"), "Diagramm speichern …"]),
+    Step(["Escape"], ["Weiter Druckknopf."], once="Binär-Pulsar PSR 1913+16"),
+    # The chart and the scene described, and the last curve read point by point.
+    Step(["F6"], ["Diagramm der Radialgeschwindigkeit Bild.",
+                  re.compile(r"Eine Kurve, Lauf 1 in Schwarz\. Im letzten Lauf bisher höchstens \d+ km/s zum "
+                             r"Beobachter und \d+ km/s vom Beobachter weg\.")]),
+    Step(["alt+Right"], [re.compile(r"Benachrichtigung t = \d+,\d h · v = " + KM_S + r"\.?")]),
+    Step(["alt+Right"], [re.compile(r"Benachrichtigung t = \d+,\d h · v = " + KM_S + r"\.?")]),
+    Step(["shift+F6"], ["Szene Bild.", "Inklination 45 Grad. Der Pulsar ist der graue Stern, sein Begleiter der "
+                                       "gelbe. Rahmen der Bahnebene sichtbar."]),
+    # From the scene Tab goes on at "Start", then over ENDE, the inclination bar and its readout.
+    Step(["Tab"] * 5, ["Start Druckknopf.", "Weiter Druckknopf."]),
+    Step(["space"], [notice("Lauf geht weiter"), "Stop Druckknopf."]),
+    # Over ENDE, the inclination bar, its readout and Info.
+    Step(["Tab"] * 5, ["Drehen Druckknopf."]),
+    Step(["space"], [notice("Szene um 90 Grad gedreht"), "Zurückdrehen Druckknopf."]),
+    Step(["space"], [notice("Szene zurückgedreht"), "Drehen Druckknopf."]),
+    # The information page: its words under the picture, line by line and all at once.
+    Step(["F1"], ["Informationsseite", "Zurück Druckknopf."]),
+    Step(["Tab"], ["Erklärungen", "Der Binär-Pulsar PSR 1913+16."]),
+    Step(["Down"], ["Das System PSR 1913+16"]),
+    Step(["KP_Add"], [containing("Formel: v r gleich 2 Pi mal a 1 mal Sinus i"),
+                      containing("Formel: a 1 gleich m 2 geteilt durch m 1 plus m 2, mal a."),
+                      containing("Formel: d Theta nach d t gleich 2 Pi durch P")]),
+    Step(["Escape"], ["Info Druckknopf."]),
+    # Over Drehen and the frame's radio buttons.
+    Step(["Tab"] * 3, ["Diagramm in die Zwischenablage kopieren Druckknopf."]),
+    Step(["space"], [notice("Diagramm in die Zwischenablage kopiert")]),
+    # Over both bars and their readouts.
+    Step(["Tab"] * 5, ["Löschen Druckknopf."]),
+    Step(["space"], [notice("Diagramm gelöscht")]),
+    Step(["Tab"] * 3, ["ENDE Druckknopf."]),
+    Step(["space"], [notice("Programm wird beendet")]),
 ]
+
+
+def matches(expected, line):
+    return expected.fullmatch(line) is not None if isinstance(expected, re.Pattern) else line.startswith(expected)
+
+
+def shown(expected):
+    return expected.pattern if isinstance(expected, re.Pattern) else expected
 
 
 @unittest.skipIf(skip_reason(), skip_reason())
@@ -64,13 +140,15 @@ class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.desktop = Desktop(settings.work_dir)
+        cls.transcript = []  # (what was done, what Orca said then)
         try:
             cls.reader = ScreenReader(cls.desktop, settings.work_dir)
             cls.program = Program(cls.desktop, settings.program, os.path.join(settings.work_dir, "program.log"),
                                   program_environment())
             cls.reader.activate(cls.program.window)
-            cls.reader.wait_for("Start Druckknopf.", timeout=20)
+            cls.reader.wait_for("Start Druckknopf.", timeout=30)
             cls.reader.quiet()
+            cls.transcript.append(("Programmstart", cls.reader.spoken()))
         except BaseException:
             cls.tearDownClass()
             raise
@@ -82,29 +160,51 @@ class ScreenReaderTest(unittest.TestCase):
         if hasattr(cls, "reader"):
             cls.reader.stop()
         cls.desktop.stop()
+        with open(os.path.join(settings.work_dir, "lesson-speech.txt"), "w", encoding="utf-8") as file:
+            for done, said in cls.transcript:
+                file.write(f"[{done}]\n" + "".join(f"  '{line}'\n" for line in said))
 
-    def says(self, keys, expected):
-        """Presses the keys one by one and checks that Orca said the expected utterances in order."""
+    def says(self, step):
+        """Presses the step's keys one by one and checks that Orca said the expected utterances in
+        order, each within the timeout however busy the machine is."""
         mark = self.reader.mark()
-        for key in keys:
+        for key in step.keys:
             self.program.press(key)
             self.reader.quiet(0.3)
-        self.reader.wait_for(expected[-1], mark)
-        self.reader.quiet(0.5)
+        try:
+            self.reader.wait_for(lambda _: self.heard(step.said, self.reader.said_since(mark)) is None, mark, 20)
+            self.reader.quiet(0.5 + step.watch)
+        except AssertionError:
+            pass  # what was missing is told below
         said = self.reader.said_since(mark)
+        self.transcript.append((" ".join(step.keys), said))
+        missing = self.heard(step.said, said)
+        self.assertIsNone(missing, f"after {step.keys} Orca did not say {missing!r} (in order); it said {said!r}")
+        if step.once:
+            self.assertLessEqual(sum(line.startswith(step.once) for line in said), 1,
+                                 f"after {step.keys} Orca said {step.once!r} more than once: {said!r}")
+
+    @staticmethod
+    def heard(expected, said):
+        """The first expected utterance that was not said in order after the ones before it, or None."""
         position = 0
-        for line in expected:
-            found = [i for i in range(position, len(said)) if said[i].startswith(line)]
-            self.assertTrue(found, f"after {keys} Orca did not say {line!r} (in order); it said {said!r}")
-            position = found[0] + 1
+        for wanted in expected:
+            found = next((i for i in range(position, len(said)) if matches(wanted, said[i])), None)
+            if found is None:
+                return shown(wanted)
+            position = found + 1
+        return None
 
     def test_window_is_presented_by_its_title(self):
-        self.assertIn("Binär-Pulsar PSR 1913+16 Rahmen.", self.reader.spoken())
+        self.assertIn(TITLE, self.reader.spoken())
 
-    def test_lesson_by_keys(self):
-        for keys, expected in LESSON:
-            with self.subTest(keys=keys):
-                self.says(keys, expected)
+    def test_whole_lesson_by_keys(self):
+        start_up = self.transcript[0][1]
+        self.assertIsNone(self.heard([TITLE, "Start Druckknopf."], start_up), start_up)
+        for step in LESSON:
+            self.says(step)
+        # "ENDE" ends the program once the sentence has been read.
+        self.assertEqual(self.program.wait_for_exit(20), 0)
 
 
 if __name__ == "__main__":

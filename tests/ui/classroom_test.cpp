@@ -22,6 +22,7 @@
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -484,9 +485,16 @@ class ClassroomTest : public QObject {
   void everyControlHasATooltip() {
     StartedForm form;
     QList<QWidget*> controls{form->Panel1, form->Image1};
+    // The information page's words for screen readers bring scroll bars of their own, never seen.
+    const auto inWords = [](const QWidget* widget) {
+      for (; widget; widget = widget->parentWidget())
+        if (qobject_cast<const QTextEdit*>(widget)) return true;
+      return false;
+    };
     for (QWidget* widget : form->Panel1->parentWidget()->findChildren<QWidget*>())
-      if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QScrollBar*>(widget) ||
-          qobject_cast<QLineEdit*>(widget))
+      if ((qobject_cast<QAbstractButton*>(widget) || qobject_cast<QScrollBar*>(widget) ||
+           qobject_cast<QLineEdit*>(widget)) &&
+          !inWords(widget))
         controls.append(widget);
     QCOMPARE(controls.size(), 2 + 12 + 3 + 3);  // pictures, buttons, scroll bars, readouts
     for (QWidget* control : controls)

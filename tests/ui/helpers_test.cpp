@@ -216,6 +216,8 @@ class HelpersTest : public QObject {
     menu.Open();
     QTRY_VERIFY(menu.Menu()->isVisible());
     QVERIFY(menu.Menu()->geometry().contains(chart->mapToGlobal(chart->rect().center())));
+    // Opened by a key, at the first command: a screen reader follows the keyboard there.
+    QCOMPARE(menu.Menu()->activeAction(), &save);
     menu.Menu()->close();
   }
 

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -149,7 +150,7 @@ class KeyboardAccessTest : public QObject {
     QTest::addColumn<int>("presses");
     QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << 20;
     QTest::newRow("Shift+Tab") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << 20;
-    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 3;
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 4;
   }
 
   void informationPageKeepsTheKeyboard() {
@@ -159,10 +160,14 @@ class KeyboardAccessTest : public QObject {
     StartedForm form;
     Press(form->Button8, Qt::Key_Space);
     QVERIFY(form->Panel3->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form->Button9);
+    // The page's words for screen readers, the other stop on the page.
+    const auto* words = form->Panel3->findChild<QTextEdit*>();
+    QVERIFY(words);
     const Beneath before = Seen(*form);
-    for (int press = 0; press < presses; ++press) {
+    for (int press = 1; press <= presses; ++press) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-      QCOMPARE(QApplication::focusWidget(), form->Button9);
+      QCOMPARE(QApplication::focusWidget(), press % 2 ? static_cast<const QWidget*>(words) : form->Button9);
     }
     // Space now acts on "Zurück" and on nothing beneath the page.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

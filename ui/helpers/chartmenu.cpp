@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartmenu.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QWidget>
 
@@ -20,4 +21,14 @@ ChartMenu::ChartMenu(QWidget& chart, const QList<QAction*>& commands)
 
 ChartMenu::~ChartMenu() { delete menu_; }
 
-void ChartMenu::Open() { menu_->popup(chart_.mapToGlobal(chart_.rect().center())); }
+void ChartMenu::Open() {
+  menu_->popup(chart_.mapToGlobal(chart_.rect().center()));
+  // Opened by a key, the menu takes the keyboard at its first command, as a screen reader then
+  // says; else the reader hears nothing of the menu until an arrow key, nor of the control that
+  // Escape goes back to.
+  for (QAction* command : menu_->actions()) {
+    if (command->isSeparator() || !command->isEnabled()) continue;
+    menu_->setActiveAction(command);
+    break;
+  }
+}

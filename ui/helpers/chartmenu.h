@@ -18,7 +18,7 @@ class ChartMenu {
   ChartMenu& operator=(const ChartMenu&) = delete;
 
   QMenu* Menu() const { return menu_; }
-  // Opens the menu at the chart's centre.
+  // Opens the menu at the chart's centre, its first command chosen.
   void Open();
 
  private:

@@ -65,8 +65,7 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::Show:
-      if (watched == page_.page)
-        (page_.reading ? page_.reading : page_.closer)->setFocus(Qt::OtherFocusReason);
+      if (watched == page_.page) page_.closer->setFocus(Qt::OtherFocusReason);
       break;
     case QEvent::KeyPress:
       return HandleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));

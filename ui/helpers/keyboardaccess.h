@@ -18,8 +18,8 @@ class QWheelEvent;
 class QWidget;
 
 // A page laid over the window, the button that shows it, the one that hides it again, and the
-// text on it that the keyboard reads (or null). While the page is shown, Tab goes between the
-// text and the closer only.
+// text on it that the keyboard reads (or null). The page opens with the focus on the closer; while
+// it is shown, Tab goes between the closer and the text only.
 struct CoveringPage {
   QWidget* page;
   QPushButton* opener;

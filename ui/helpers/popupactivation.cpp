@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popupactivation.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -37,7 +38,14 @@ class PopupActivationFilter : public QObject {
       // still moves the focus as Qt does it.
       popupOpen_ = false;
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      return reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason;
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) return false;
+      // Dropped with the event: telling screen readers where the keyboard is again. Else Orca,
+      // last at a command of the menu, says nothing of the control that Escape went back to.
+      if (QWidget* control = window_->focusWidget()) {
+        QAccessibleEvent focused(control, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+      }
+      return true;
     }
     return false;
   }
