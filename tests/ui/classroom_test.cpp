@@ -501,6 +501,9 @@ class ClassroomTest : public QObject {
       QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
     // The scroll bars say their range.
     QVERIFY(form->ScrollBar1->toolTip().contains(QStringLiteral("−90° bis 90°")));
+    // The inclination as the information page explains it.
+    QVERIFY(form->ScrollBar1->toolTip().contains(QStringLiteral("gegen die Himmelsebene")));
+    QCOMPARE(form->Button4->toolTip(), QStringLiteral("Diagramm in die Zwischenablage kopieren"));
     QVERIFY(form->ScrollBar3->toolTip().contains(QStringLiteral("0,00")));
     QVERIFY(form->ScrollBar3->toolTip().contains(QStringLiteral("0,70")));
     QVERIFY(form->ScrollBar4->toolTip().contains(QStringLiteral("0° bis 360°")));

@@ -67,6 +67,7 @@ class LayoutTest : public QObject {
     QCOMPARE(f.Label1->text(), QStringLiteral("Inklinationswinkel"));
     QCOMPARE(f.Label5->text(), QStringLiteral("Szene um 90° "));
     QCOMPARE(f.Label9->text(), QStringLiteral("Exzentrizität der Ellipse"));
+    QCOMPARE(f.Label7->text(), QStringLiteral("um die Hochachse"));
     // Neighbouring labels do not run into each other.
     QVERIFY(f.Label1->geometry().right() < f.Label2->x());
     QVERIFY(f.Label9->geometry().right() < f.Label8->x());
