@@ -32,6 +32,7 @@
 #include "chartmenu.h"
 #include "focusmark.h"
 #include "formfixture.h"
+#include "numberformat.h"
 #include "pictureview.h"
 #include "privatesettings.h"
 #include "widgettestmain.h"
@@ -113,7 +114,10 @@ class ClassroomTest : public QObject {
   PrivateSettings settings_;
 
  private slots:
-  void initTestCase() { PrivateSettings::UseTestNames(); }
+  void initTestCase() {
+    PrivateSettings::UseTestNames();
+    SetDecimalSeparator(',');  // the German number format, as the measurements expect
+  }
   void init() { settings_.Renew(); }
 
   void zoomSteps_data() {
@@ -561,6 +565,9 @@ class ClassroomTest : public QObject {
   }
 
   void readoutAndMeasurementsAgree() {
+#ifdef _WIN32
+    QSKIP("Windows takes the number format from the user's settings, not from the environment");
+#endif
     QFETCH(QByteArray, lcAll);
     QFETCH(QByteArray, lcNumeric);
     QFETCH(QByteArray, lang);

@@ -70,8 +70,12 @@ TEST(WriteWholeFile, FailedWriteKeepsTheOldFileAndSaysTheDiskMayBeFull) {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Diagramm.png"));
     Put(path, OldContent);
-    FullDiskFile file(path, room);
-    const QString reason = WriteWholeFile(file, NewContent);
+    QString reason;
+    {
+      // Windows removes a cancelled temporary file only when the file object goes.
+      FullDiskFile file(path, room);
+      reason = WriteWholeFile(file, NewContent);
+    }
     EXPECT_TRUE(reason.contains(QStringLiteral("ist der Datenträger voll?")))
         << room << ": " << qPrintable(reason);
     EXPECT_EQ(Contents(path), OldContent) << room;
