@@ -73,7 +73,7 @@ class ClassroomTest(unittest.TestCase):
         with Desktop(work, screen="%dx%d" % SCREEN) as desktop:
             program = Program(desktop, settings.program, os.path.join(work, "first.log"))
             self.addCleanup(program.kill)
-            wait_until(lambda: program.screenshot().count(0x808080) > 300, 30, "the orbit tracks")
+            program.wait_for_tracks()
             program.press("F11")
             full = full_screen_at_150(program)
             self.assertEqual(full.pixel(5, 5), WINDOW_COLOUR, "the content is not centred on the window colour")

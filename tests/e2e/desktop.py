@@ -293,6 +293,10 @@ class Program:
         return Picture.from_ppm(self.desktop.run(["import", "-silent", "-window", self.window,
                                                   "-depth", "8", "ppm:-"]))
 
+    def wait_for_tracks(self):
+        """Waits until the start-up picture shows the orbit tracks."""
+        self.wait_for_picture(lambda p: p.count(0x808080) > 300, "the orbit tracks")
+
     def wait_for_picture(self, condition, what, timeout=30):
         """Takes screenshots until condition(screenshot) holds and returns that screenshot."""
         last = []

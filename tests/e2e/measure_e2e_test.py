@@ -40,7 +40,7 @@ def cross_pixels(picture, zoom):
 
 def draw_a_curve(program):
     """Waits for the start-up picture, then runs until the chart shows a curve, and stops."""
-    wait_until(lambda: program.screenshot().count(0x808080) > 300, 30, "the orbit tracks")
+    program.wait_for_tracks()
     empty = program.screenshot().crop(CHART).colours()
     program.click_control("Start")
     program.wait_for_picture(

@@ -55,7 +55,7 @@ class RestoreTest(unittest.TestCase):
             program = Program(desktop, settings.program, os.path.join(work, "program.log"))
             self.addCleanup(program.kill)
             wait_until(lambda: maximised(program) and frame(program), 30, "the maximised window")
-            wait_until(lambda: program.screenshot().count(0x808080) > 300, 30, "the orbit tracks")
+            program.wait_for_tracks()
             left, top, right, _ = frame(program)
             title_bar = ((left + right) // 2, top + 5)
             desktop.run(["xdotool", "mousemove", *map(str, title_bar), "click", "--repeat", "2", "--delay", "120",
