@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "chart.h"
-#include "orbit.h"
-#include "startrun.h"
+#include "sim/orbit.h"
+#include "tests/support/startrun.h"
+#include "view/chart.h"
 
 // The steepest segments the chart gets, both found by scanning every setting of the scroll bars
 // at inclination 90°. Each is drawn again and again on the same place; the cost does not depend

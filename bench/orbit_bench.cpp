@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "allocationcount.h"
-#include "orbit.h"
+#include "sim/orbit.h"
+#include "tests/support/allocationcount.h"
 
 static void BM_OrbitTick(benchmark::State& run) {
   SimulationState state;

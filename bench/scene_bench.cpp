@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "chart.h"
-#include "orbittimer.h"
-#include "scenedrawing.h"
-#include "startrun.h"
+#include "tests/support/startrun.h"
+#include "view/chart.h"
+#include "view/orbittimer.h"
+#include "view/scenedrawing.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "tform1.h"
+#include "ui/window/tform1.h"
 
 namespace {
 

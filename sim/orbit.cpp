@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "orbit.h"
+#include "sim/orbit.h"
 
 #include <cmath>
 
-#include "nearest.h"
+#include "sim/nearest.h"
 
 double OrbitRadiusAt(const SimulationState& state, double angle) {
   const long double e = state.Eccentricity;

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 struct ChartPoint {
   std::int32_t column = 0;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readouts.h"
+#include "sim/readouts.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "nearest.h"
+#include "sim/nearest.h"
 
 std::string InclinationText(int position) { return std::to_string(position); }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 // The inclination scroll bar's position in decimal, no unit: "45", "-90".
 std::string InclinationText(int position);

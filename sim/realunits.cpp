@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "realunits.h"
+#include "sim/realunits.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "nearest.h"
-#include "orbit.h"
+#include "sim/nearest.h"
+#include "sim/orbit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 // Orbital period Pb = 0.322997448911 d (Weisberg & Taylor 2005), 7.7519 h.
 inline constexpr long double OrbitalPeriodHours = 0.322997448911L * 24;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 #include <cmath>
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "displaycheck.h"
-#include "pictureview.h"
-#include "runstatistics.h"
-#include "tform1.h"
+#include "ui/platform/displaycheck.h"
+#include "ui/platform/runstatistics.h"
+#include "ui/widgets/pictureview.h"
+#include "ui/window/tform1.h"
 
 int main(int argc, char* argv[]) {
   DisplayCheck display(argc, argv);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bitmappicture.h"
+#include "view/bitmappicture.h"
 
 #include <QResource>
 #include <QtEndian>

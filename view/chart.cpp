@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart.h"
+#include "view/chart.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bitmappicture.h"
-#include "nearest.h"
-#include "orbit.h"
+#include "sim/nearest.h"
+#include "sim/orbit.h"
+#include "view/bitmappicture.h"
 
 // The named values of the line are doubles; each formula is evaluated with a 64-bit mantissa and
 // rounded once when it is stored.

@@ -8,8 +8,8 @@
 #include <QRect>
 #include <stdexcept>
 
-#include "pixelcanvas.h"
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
+#include "view/pixelcanvas.h"
 
 inline constexpr int ChartWidth = 488, ChartHeight = 408;
 // The picture control is one row taller than the picture; the background copy has its size.

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "measurements.h"
+#include "view/measurements.h"
 
 #include <QRect>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 
-#include "chart.h"
-#include "orbit.h"
-#include "readouts.h"
-#include "realunits.h"
+#include "sim/orbit.h"
+#include "sim/readouts.h"
+#include "sim/realunits.h"
+#include "view/chart.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <deque>
 #include <string>
 
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 struct Measurement {
   std::int32_t run = 0;        // StartCount of the run that drew it

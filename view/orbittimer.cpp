@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "orbittimer.h"
+#include "view/orbittimer.h"
 
-#include "chart.h"
-#include "orbit.h"
+#include "sim/orbit.h"
+#include "view/chart.h"
 
 QRect OrbitTimerTick(Scene& scene, QImage& chart) {
   OrbitTick(scene.state);

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "scenedrawing.h"
+#include "view/scenedrawing.h"
 
 // One tick in its fixed order: the model step (OrbitTick), both markers placed, the chart segment
 // drawn into `chart` (Format_RGB32), the markers restacked. Returns the chart pixels written.

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 inline constexpr Colour InvalidColour = 0xFFFFFFFF;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "projection.h"
+#include "view/projection.h"
 
 #include <cmath>
 
-#include "nearest.h"
+#include "sim/nearest.h"
 
 namespace {
 

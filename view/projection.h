@@ -5,7 +5,7 @@
 // central projection from an eye 2000 units in front of the picture plane onto the scene, with
 // the model origin at pixel (250, 250).
 
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 struct ScenePixel {
   int x = 0;

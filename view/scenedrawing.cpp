@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scenedrawing.h"
+#include "view/scenedrawing.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "orbit.h"
-#include "projection.h"
+#include "sim/orbit.h"
+#include "view/projection.h"
 
 namespace {
 

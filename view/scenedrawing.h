@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "projection.h"
-#include "scenesurface.h"
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
+#include "view/projection.h"
+#include "view/scenesurface.h"
 
 // The pulsar's places along its track, in model units, for one shape of the orbit, and both
 // tracks' points turned by one inclination. Neither depends on the view turn, so the turn

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scenesurface.h"
+#include "view/scenesurface.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "pixelcanvas.h"
+#include "view/pixelcanvas.h"
 
 namespace {
 

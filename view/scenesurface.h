@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 enum class SceneItem { Shape1, PaintBox1, Shape2, Image3, Image4, Image2 };
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "littleendian.h"
+#include "tests/support/littleendian.h"
 
 namespace {
 

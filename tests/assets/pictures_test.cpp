@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "littleendian.h"
+#include "tests/support/littleendian.h"
 
 namespace {
 

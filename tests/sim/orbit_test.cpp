@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "orbit.h"
-#include "startrun.h"
+#include "sim/orbit.h"
+#include "tests/support/startrun.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "readouts.h"
+#include "sim/readouts.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "orbit.h"
-#include "realunits.h"
-#include "startrun.h"
+#include "sim/orbit.h"
+#include "sim/realunits.h"
+#include "tests/support/startrun.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <fstream>
 #include <string>
 
-#include "allocationcount.h"
-#include "chart.h"
-#include "orbit.h"
-#include "orbittimer.h"
-#include "scenesurface.h"
-#include "startrun.h"
+#include "sim/orbit.h"
+#include "tests/support/allocationcount.h"
+#include "tests/support/startrun.h"
+#include "view/chart.h"
+#include "view/orbittimer.h"
+#include "view/scenesurface.h"
 
 namespace {
 

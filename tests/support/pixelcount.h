@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "pixelcanvas.h"
+#include "view/pixelcanvas.h"
 
 inline int CountColour(const QImage& picture, Colour colour) {
   int count = 0;

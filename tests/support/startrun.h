@@ -2,7 +2,7 @@
 #pragma once
 // The model's part of "Start", for tests and benchmarks that run the orbit without the window.
 
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
 
 // The next trace colour (black on odd starts, blue on even), chart time 0 and the orbit angle at
 // apastron, π. The window's handler does the same between its drawing steps.

@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "formfixture.h"
-#include "pictureview.h"
-#include "widgettestmain.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/widgets/pictureview.h"
 
 namespace {
 

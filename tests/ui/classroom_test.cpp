@@ -28,15 +28,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "chartexport.h"
-#include "chartmenu.h"
-#include "focusmark.h"
-#include "formfixture.h"
-#include "numberformat.h"
-#include "pictureview.h"
-#include "privatesettings.h"
-#include "widgettestmain.h"
-#include "zoom.h"
+#include "tests/support/numberformat.h"
+#include "tests/support/privatesettings.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/classroom/chartexport.h"
+#include "ui/classroom/chartmenu.h"
+#include "ui/classroom/zoomcontrol.h"
+#include "ui/widgets/focusmark.h"
+#include "ui/widgets/pictureview.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "decimalseparator.h"
+#include "ui/platform/decimalseparator.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "decimalseparator.h"
+#include "ui/platform/decimalseparator.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "filesaving.h"
+#include "ui/classroom/filesaving.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <set>
 #include <utility>
 
-#include "pixelcanvas.h"
-#include "pixelcount.h"
-#include "scenedrawing.h"
-#include "tform1.h"
+#include "tests/support/pixelcount.h"
+#include "ui/window/tform1.h"
+#include "view/pixelcanvas.h"
+#include "view/scenedrawing.h"
 
 inline constexpr Colour TrackGrey = 0x808080;
 inline constexpr Colour FrameSilver = 0xC0C0C0;

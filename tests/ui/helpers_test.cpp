@@ -18,19 +18,19 @@
 #include <cstdio>
 #include <memory>
 
-#include "chartexport.h"
-#include "chartmenu.h"
-#include "chartreadout.h"
-#include "controldescription.h"
-#include "firstactivation.h"
-#include "focusmark.h"
-#include "keyboardaccess.h"
-#include "orbit.h"
-#include "readoutentry.h"
-#include "runstatistics.h"
-#include "slowmotion.h"
-#include "widgettestmain.h"
-#include "zoom.h"
+#include "sim/orbit.h"
+#include "tests/support/widgettestmain.h"
+#include "ui/accessibility/controldescription.h"
+#include "ui/accessibility/keyboardaccess.h"
+#include "ui/accessibility/readoutentry.h"
+#include "ui/classroom/chartexport.h"
+#include "ui/classroom/chartmenu.h"
+#include "ui/classroom/chartreadout.h"
+#include "ui/classroom/slowmotion.h"
+#include "ui/classroom/zoomcontrol.h"
+#include "ui/platform/runstatistics.h"
+#include "ui/widgets/focusmark.h"
+#include "ui/window/firstactivation.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 
 #include <algorithm>
 
-#include "chartmenu.h"
-#include "focusmark.h"
-#include "formfixture.h"
-#include "pictureview.h"
-#include "widgettestmain.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/classroom/chartmenu.h"
+#include "ui/widgets/focusmark.h"
+#include "ui/widgets/pictureview.h"
 
 namespace {
 

@@ -11,9 +11,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "formfixture.h"
-#include "pictureview.h"
-#include "widgettestmain.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/widgets/outlinebox.h"
+#include "ui/widgets/pictureview.h"
 
 class LayoutTest : public QObject {
   Q_OBJECT

@@ -20,18 +20,18 @@
 #include <cmath>
 #include <memory>
 
-#include "chart.h"
-#include "chartexport.h"
-#include "chartmenu.h"
-#include "chartreadout.h"
-#include "formfixture.h"
-#include "measurements.h"
-#include "pictureview.h"
-#include "printing.h"
-#include "privatesettings.h"
-#include "slowmotion.h"
-#include "widgettestmain.h"
-#include "zoom.h"
+#include "tests/support/privatesettings.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/classroom/chartexport.h"
+#include "ui/classroom/chartmenu.h"
+#include "ui/classroom/chartprinting.h"
+#include "ui/classroom/chartreadout.h"
+#include "ui/classroom/slowmotion.h"
+#include "ui/classroom/zoomcontrol.h"
+#include "ui/widgets/pictureview.h"
+#include "view/chart.h"
+#include "view/measurements.h"
 
 namespace {
 

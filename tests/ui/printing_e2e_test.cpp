@@ -14,10 +14,10 @@
 
 #include <optional>
 
-#include "chart.h"
-#include "formfixture.h"
-#include "printing.h"
-#include "widgettestmain.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/classroom/chartprinting.h"
+#include "view/chart.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <random>
 #include <vector>
 
-#include "formfixture.h"
-#include "readouts.h"
-#include "widgettestmain.h"
+#include "sim/readouts.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
 
 namespace {
 

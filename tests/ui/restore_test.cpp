@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "formfixture.h"
-#include "widgettestmain.h"
-#include "windowplacement.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/classroom/restoredwindowfitter.h"
 
 class RestoreTest : public QObject {
   Q_OBJECT

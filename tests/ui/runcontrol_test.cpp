@@ -5,12 +5,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "chart.h"
-#include "formfixture.h"
-#include "numberformat.h"
-#include "orbit.h"
-#include "projection.h"
-#include "widgettestmain.h"
+#include "sim/orbit.h"
+#include "tests/support/numberformat.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "view/chart.h"
+#include "view/projection.h"
 
 class RunControlTest : public QObject {
   Q_OBJECT

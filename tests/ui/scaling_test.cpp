@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "formfixture.h"
-#include "pictureview.h"
-#include "widgettestmain.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/widgets/pictureview.h"
 
 namespace {
 

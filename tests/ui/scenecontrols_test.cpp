@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "chart.h"
-#include "formfixture.h"
-#include "orbit.h"
-#include "projection.h"
-#include "widgettestmain.h"
+#include "sim/orbit.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "view/chart.h"
+#include "view/projection.h"
 
 namespace {
 

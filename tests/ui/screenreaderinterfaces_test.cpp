@@ -12,12 +12,12 @@
 #include <QTextEdit>
 #include <QWindow>
 
-#include "announcer.h"
-#include "describedpicture.h"
-#include "popupactivation.h"
-#include "readingtext.h"
-#include "readoutbar.h"
-#include "widgettestmain.h"
+#include "tests/support/widgettestmain.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/accessibility/describedpictureinterface.h"
+#include "ui/accessibility/popupactivation.h"
+#include "ui/accessibility/readingtext.h"
+#include "ui/accessibility/readoutbarinterface.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include <memory>
 
-#include "formfixture.h"
-#include "privatesettings.h"
-#include "widgettestmain.h"
-#include "zoom.h"
+#include "tests/support/privatesettings.h"
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/classroom/zoomcontrol.h"
 
 namespace {
 

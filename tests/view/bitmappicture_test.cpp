@@ -2,7 +2,7 @@
 // The direct reader of uncompressed 24-bit bitmaps: it reads the committed pictures exactly as Qt's
 // reader does, pads and orders rows right, and refuses whatever it cannot read whole.
 
-#include "bitmappicture.h"
+#include "view/bitmappicture.h"
 
 #include <gtest/gtest.h>
 

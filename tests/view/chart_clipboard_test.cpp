@@ -17,8 +17,8 @@
 #include <csignal>
 #include <string>
 
-#include "chart.h"
-#include "orbit.h"
+#include "sim/orbit.h"
+#include "view/chart.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "allocationcount.h"
-#include "chart.h"
-#include "orbit.h"
+#include "sim/orbit.h"
+#include "tests/support/allocationcount.h"
+#include "view/chart.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "measurements.h"
-#include "orbit.h"
+#include "sim/orbit.h"
+#include "view/measurements.h"
 
 namespace {
 

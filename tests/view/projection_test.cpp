@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "projection.h"
+#include "view/projection.h"
 
 #include <gtest/gtest.h>
 

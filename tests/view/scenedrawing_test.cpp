@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scenedrawing.h"
+#include "view/scenedrawing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "orbit.h"
-#include "projection.h"
-#include "scenetestsupport.h"
+#include "sim/orbit.h"
+#include "tests/view/scenetestsupport.h"
+#include "view/projection.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scenesurface.h"
+#include "view/scenesurface.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scenetestsupport.h"
+#include "tests/view/scenetestsupport.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QRegion>
 
-#include "pixelcanvas.h"
-#include "pixelcount.h"
-#include "scenesurface.h"
+#include "tests/support/pixelcount.h"
+#include "view/pixelcanvas.h"
+#include "view/scenesurface.h"
 
 inline Colour ColourAt(const QImage& picture, int x, int y) { return FromQRgb(picture.pixel(x, y)); }
 

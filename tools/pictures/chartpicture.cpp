@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartpicture.h"
+#include "tools/pictures/chartpicture.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "picturefonts.h"
+#include "tools/pictures/picturefonts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formula.h"
+#include "tools/pictures/formula.h"
 
 #include <QFontMetricsF>
 #include <QPolygonF>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "picturefonts.h"
+#include "tools/pictures/picturefonts.h"
 
 // Every box has its origin at the left end of its baseline; y grows downwards as on the page.
 class FormulaBox {

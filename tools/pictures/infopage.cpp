@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "infopage.h"
+#include "tools/pictures/infopage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -9,8 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "formula.h"
-#include "picturefonts.h"
+#include "tools/pictures/formula.h"
+#include "tools/pictures/picturefonts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "pictures.h"
+#include "tools/pictures/pictures.h"
 
 int main(int argc, char* argv[]) {
   // Glyphs are rasterised the same way whatever desktop the tool is started on.

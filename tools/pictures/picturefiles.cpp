@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picturefiles.h"
+#include "tools/pictures/picturefiles.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picturefonts.h"
+#include "tools/pictures/picturefonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pictures.h"
+#include "tools/pictures/pictures.h"
 
-#include "chartpicture.h"
-#include "infopage.h"
-#include "picturefiles.h"
-#include "picturefonts.h"
-#include "programicon.h"
-#include "telescope.h"
-#include "turnarrow.h"
+#include "tools/pictures/chartpicture.h"
+#include "tools/pictures/infopage.h"
+#include "tools/pictures/picturefiles.h"
+#include "tools/pictures/picturefonts.h"
+#include "tools/pictures/programicon.h"
+#include "tools/pictures/telescope.h"
+#include "tools/pictures/turnarrow.h"
 
 std::vector<PictureFile> MakePictures() {
   LoadPictureFonts();

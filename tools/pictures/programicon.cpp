@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "programicon.h"
+#include "tools/pictures/programicon.h"
 
-#include "picturefonts.h"
+#include "tools/pictures/picturefonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

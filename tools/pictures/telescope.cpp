@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "telescope.h"
+#include "tools/pictures/telescope.h"
 
 #include <QPainter>
 #include <QPainterPath>

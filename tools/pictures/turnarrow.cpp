@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "turnarrow.h"
+#include "tools/pictures/turnarrow.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "decimalseparator.h"
+#include "ui/platform/decimalseparator.h"
 
 #include <langinfo.h>
 #include <locale.h>

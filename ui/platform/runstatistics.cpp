@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runstatistics.h"
+#include "ui/platform/runstatistics.h"
 
 #include <QDateTime>
 #include <QEvent>

@@ -5,16 +5,16 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "announcer.h"
+#include "ui/accessibility/announcer.h"
 
-#include "chartexport.h"
-#include "chartmenu.h"
-#include "chartreadout.h"
-#include "pictureview.h"
-#include "printing.h"
-#include "slowmotion.h"
-#include "tform1.h"
-#include "zoom.h"
+#include "ui/classroom/chartexport.h"
+#include "ui/classroom/chartmenu.h"
+#include "ui/classroom/chartprinting.h"
+#include "ui/classroom/chartreadout.h"
+#include "ui/classroom/slowmotion.h"
+#include "ui/classroom/zoomcontrol.h"
+#include "ui/widgets/pictureview.h"
+#include "ui/window/tform1.h"
 
 void TForm1::MakeCommands() {
   const auto command = [this](const QString& text, QList<QKeySequence> keys, auto act) {

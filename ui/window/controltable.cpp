@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "pictureview.h"
-#include "readouts.h"
-#include "tform1.h"
+#include "sim/readouts.h"
+#include "ui/widgets/pictureview.h"
+#include "ui/window/tform1.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "announcer.h"
-#include "chartexport.h"
-#include "chartmenu.h"
-#include "realunits.h"
-#include "tform1.h"
+#include "sim/realunits.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/classroom/chartexport.h"
+#include "ui/classroom/chartmenu.h"
+#include "ui/window/tform1.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tform1.h"
+#include "ui/window/tform1.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,27 +17,28 @@
 
 #include <exception>
 
-#include "announcer.h"
-#include "bitmappicture.h"
-#include "chart.h"
-#include "chartexport.h"
-#include "chartmenu.h"
-#include "chartreadout.h"
-#include "dialogfocus.h"
-#include "firstactivation.h"
-#include "focusmark.h"
-#include "keyboardaccess.h"
-#include "orbit.h"
-#include "orbittimer.h"
-#include "pictureview.h"
-#include "popupactivation.h"
-#include "printing.h"
-#include "readingtext.h"
-#include "readoutentry.h"
-#include "readouts.h"
-#include "slowmotion.h"
-#include "windowplacement.h"
-#include "zoom.h"
+#include "sim/orbit.h"
+#include "sim/readouts.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/accessibility/dialogfocusreturn.h"
+#include "ui/accessibility/keyboardaccess.h"
+#include "ui/accessibility/popupactivation.h"
+#include "ui/accessibility/readingtext.h"
+#include "ui/accessibility/readoutentry.h"
+#include "ui/classroom/chartexport.h"
+#include "ui/classroom/chartmenu.h"
+#include "ui/classroom/chartprinting.h"
+#include "ui/classroom/chartreadout.h"
+#include "ui/classroom/restoredwindowfitter.h"
+#include "ui/classroom/slowmotion.h"
+#include "ui/classroom/zoomcontrol.h"
+#include "ui/widgets/focusmark.h"
+#include "ui/widgets/outlinebox.h"
+#include "ui/widgets/pictureview.h"
+#include "ui/window/firstactivation.h"
+#include "view/bitmappicture.h"
+#include "view/chart.h"
+#include "view/orbittimer.h"
 
 namespace {
 

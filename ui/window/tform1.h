@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "controldescription.h"
-#include "decimalseparator.h"
-#include "scenedrawing.h"
-#include "scenesurface.h"
-#include "simulationstate.h"
+#include "sim/simulationstate.h"
+#include "ui/accessibility/controldescription.h"
+#include "ui/platform/decimalseparator.h"
+#include "view/scenedrawing.h"
+#include "view/scenesurface.h"
 
 class QFrame;
 class QLabel;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controldescription.h"
+#include "ui/accessibility/controldescription.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <functional>
 
-#include "describedpicture.h"
-#include "readoutbar.h"
+#include "ui/accessibility/describedpictureinterface.h"
+#include "ui/accessibility/readoutbarinterface.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartexport.h"
+#include "ui/classroom/chartexport.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <utility>
 
-#include "filesaving.h"
+#include "ui/classroom/filesaving.h"
 
 namespace {
 

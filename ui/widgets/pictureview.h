@@ -42,15 +42,3 @@ class PictureView : public QWidget {
   QImage fineAtScale_;  // the fine picture at the present scale, once painted there
   double scale_ = 1;
 };
-
-// A rectangle outline one pixel wide, not filled.
-class OutlineBox : public QWidget {
- public:
-  OutlineBox(QColor colour, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QColor colour_;
-};

@@ -2,10 +2,8 @@
 #pragma once
 
 #include <QProxyStyle>
-#include <cmath>
 
-// A length at the zoom `factor`, rounded half to even.
-inline int ZoomedLength(int length, double factor) { return static_cast<int>(std::lrint(length * factor)); }
+#include "ui/widgets/zoomedlength.h"
 
 // The application's style with its scroll bars and radio buttons enlarged by a zoom factor: they
 // are drawn as at 100 %, scaled as a whole, so that their arrows, edges and circles grow with the

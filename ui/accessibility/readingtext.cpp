@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readingtext.h"
+#include "ui/accessibility/readingtext.h"
 
 #include <QEvent>
 #include <QTextEdit>

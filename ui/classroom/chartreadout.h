@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "realunits.h"
+#include "sim/realunits.h"
 
 class MeasurementLog;
 class QWidget;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogfocus.h"
+#include "ui/accessibility/dialogfocusreturn.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pictureview.h"
+#include "ui/widgets/pictureview.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -73,14 +73,4 @@ const QImage& PictureView::FineAtScale() {
         size == fine.size() ? fine : fine.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   return fineAtScale_;
-}
-
-OutlineBox::OutlineBox(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void OutlineBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(QPen(colour_, 0));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartmenu.h"
+#include "ui/classroom/chartmenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "slowmotion.h"
+#include "ui/classroom/slowmotion.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "filesaving.h"
+#include "ui/classroom/filesaving.h"
 
 #include <QBuffer>
 #include <QFileInfo>

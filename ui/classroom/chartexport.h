@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "measurements.h"
+#include "view/measurements.h"
 
 class QWidget;
 

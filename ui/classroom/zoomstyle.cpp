@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zoomstyle.h"
+#include "ui/classroom/zoomstyle.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartreadout.h"
+#include "ui/classroom/chartreadout.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -9,8 +9,8 @@
 #include <cmath>
 #include <utility>
 
-#include "chart.h"
-#include "measurements.h"
+#include "view/chart.h"
+#include "view/measurements.h"
 
 namespace {
 

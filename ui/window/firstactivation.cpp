@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "firstactivation.h"
+#include "ui/window/firstactivation.h"
 
 #include <QEvent>
 #include <QWidget>

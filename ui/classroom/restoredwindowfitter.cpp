@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windowplacement.h"
+#include "ui/classroom/restoredwindowfitter.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "focusmark.h"
+#include "ui/widgets/focusmark.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "zoomstyle.h"
+#include "ui/widgets/zoomedlength.h"
 
 FocusMark::FocusMark(QWidget* window) : QWidget(window), window_(window) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readoutentry.h"
+#include "ui/accessibility/readoutentry.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "describedpicture.h"
+#include "ui/accessibility/describedpictureinterface.h"
 
 #include <utility>
 

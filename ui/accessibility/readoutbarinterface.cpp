@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readoutbar.h"
+#include "ui/accessibility/readoutbarinterface.h"
 
 #include <QScrollBar>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing.h"
+#include "ui/classroom/chartprinting.h"
 
 #include <QImage>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "popupactivation.h"
+#include "ui/accessibility/popupactivation.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zoom.h"
+#include "ui/classroom/zoomcontrol.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zoomstyle.h"
+#include "ui/classroom/zoomstyle.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "keyboardaccess.h"
+#include "ui/accessibility/keyboardaccess.h"
 
 #include <QEvent>
 #include <QKeyEvent>
