@@ -185,7 +185,7 @@ class ClassroomTest : public QObject {
     const struct {
       PictureView* view;
       QImage picture;
-    } shown[] = {{form->Image1, form->Chart()}, {form->Panel1, form->Surface().Screen()}};
+    } shown[] = {{form->Image1, form->Chart().Picture()}, {form->Panel1, form->Surface().Screen()}};
     for (const auto& [view, picture] : shown) {
       const QImage grabbed = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
       const QImage expected = picture.scaled(picture.size() * 2);  // nearest pixel, no smoothing
@@ -316,7 +316,7 @@ class ClassroomTest : public QObject {
     QVERIFY(form->Export().SaveChart(path));
     const QImage saved(path, format.constData());
     QCOMPARE(saved.size(), QSize(488, 408));
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->Chart());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->Chart().Picture());
   }
 
   void chartFileTypeFollowsTheName_data() {
@@ -379,7 +379,7 @@ class ClassroomTest : public QObject {
     for (const int run : {1, 2}) {
       form.Run(&TForm1::Button1Click);
       form.Ticks(run == 1 ? 100 : 5);
-      QCOMPARE(exporter->Measurements().Rows().back().run, run);
+      QCOMPARE(form->Chart().Measurements().Rows().back().run, run);
     }
     form.Run(&TForm1::Button3Click);
     const QTemporaryDir folder;
@@ -389,7 +389,7 @@ class ClassroomTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines =
         QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), static_cast<qsizetype>(exporter->Measurements().Rows().size() + 1));
+    QCOMPARE(lines.size(), static_cast<qsizetype>(form->Chart().Measurements().Rows().size() + 1));
     QCOMPARE(lines.size(), 100 + 5 + 1);
     QVERIFY(lines[0].startsWith(QStringLiteral("Lauf;Farbe;")));  // German number format under de_DE
     QVERIFY(lines[1].startsWith(QStringLiteral("1;schwarz;1;0,015708;")));
@@ -397,12 +397,12 @@ class ClassroomTest : public QObject {
 
     // Both ways of clearing the chart clear the measurements.
     form->Button5->click();
-    QVERIFY(exporter->Measurements().Rows().empty());
+    QVERIFY(form->Chart().Measurements().Rows().empty());
     form.Run(&TForm1::Button1Click);
     form.Ticks(1);
-    QVERIFY(!exporter->Measurements().Rows().empty());
+    QVERIFY(!form->Chart().Measurements().Rows().empty());
     form->ScrollBar3->setValue(40);
-    QVERIFY(exporter->Measurements().Rows().empty());
+    QVERIFY(form->Chart().Measurements().Rows().empty());
   }
 
   void refusedSaveChangesNothing_data() {
@@ -425,7 +425,7 @@ class ClassroomTest : public QObject {
     QFile file(folder.filePath(QStringLiteral("Datei.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("bleibt") == 6);
     file.close();
-    const QImage chartBefore = form->Chart();
+    const QImage chartBefore = form->Chart().Picture();
     const QStringList filesBefore = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
     const QString path = folder.filePath(target);
@@ -437,7 +437,7 @@ class ClassroomTest : public QObject {
     QVERIFY(!form->Export().SaveMeasurements(path));
     QVERIFY(catcher.Text().startsWith(QStringLiteral("Die Messwerte konnten nicht gespeichert werden.")));
 
-    QCOMPARE(form->Chart(), chartBefore);
+    QCOMPARE(form->Chart().Picture(), chartBefore);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
     QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name).size() == 2);
     QVERIFY(QDir(folder.filePath(QStringLiteral("Ordner.png"))).isEmpty());

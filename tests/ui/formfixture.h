@@ -36,7 +36,7 @@ struct StartedForm {
   }
 
   Colour ScenePixel(int x, int y) const { return FromQRgb(form->Surface().Screen().pixel(x, y)); }
-  Colour ChartPixel(int x, int y) const { return FromQRgb(form->Chart().pixel(x, y)); }
+  Colour ChartPixel(int x, int y) const { return FromQRgb(form->Chart().Picture().pixel(x, y)); }
   int CountScenePixels(Colour colour) const { return CountColour(form->Surface().Screen(), colour); }
 
   // Places of the track pixels for the present state, drawn on a scene of their own.

@@ -221,20 +221,6 @@ class HelpersTest : public QObject {
     menu.Menu()->close();
   }
 
-  void chartExportRecordsUntilCleared() {
-    QWidget parent;
-    const QImage chart(488, 408, QImage::Format_RGB32);
-    ChartExport exporter(chart, parent, [] { return std::string(","); });
-    SimulationState state{};
-    InitSimulation(state, 62, -1);
-    state.ChartPrevX = 27;
-    state.ChartPrevY = 202;
-    exporter.RecordTick(state);
-    QCOMPARE(exporter.Measurements().Rows().size(), std::size_t{1});
-    exporter.ClearMeasurements();
-    QVERIFY(exporter.Measurements().Rows().empty());
-  }
-
   // The keyboard's cursor keeps to the rows of the last run, and the chart's own description comes
   // back when the cursor goes.
   void chartReadoutWalksTheLastRunOnly() {
@@ -242,13 +228,13 @@ class HelpersTest : public QObject {
     chart.setAccessibleDescription(QStringLiteral("Diagramm"));
     SimulationState state{};
     InitSimulation(state, 62, -1);
-    MeasurementLog log;
+    VelocityChart curves;
     for (const int run : {1, 1, 1, 2, 2, 2}) {
       state.StartCount = run;
       state.ChartTime += 10 * PiOver200;
-      log.Record(state);
+      curves.PlotVelocitySegment(state);
     }
-    ChartReadout readout(chart, state, log, [] { return std::string(","); });
+    ChartReadout readout(chart, state, curves, [] { return std::string(","); });
     const auto column = [&readout] { return readout.Pixel() ? readout.Pixel()->x() : -1; };
     readout.StepBack();  // the last point of run 2: 60 ticks, 42.4 columns
     QCOMPARE(column(), 27 + 42);

@@ -147,7 +147,7 @@ class MeasureTest : public QObject {
   void crosshairLeavesThePicturesAlone() {
     StartedForm form;
     Run(form, 200);
-    const QImage chart = form->Chart().copy();
+    const QImage chart = form->Chart().Picture().copy();
     const QImage shownBefore = form->Image1->grab().toImage();
     QTemporaryDir folder;
     QVERIFY(form->Export().SaveChart(folder.filePath(QStringLiteral("vorher.png"))));
@@ -160,7 +160,7 @@ class MeasureTest : public QObject {
     QCOMPARE(shown.pixelColor(40, 120), CrossColour);
     QCOMPARE(shown.pixelColor(150, 400), CrossColour);
     // ... and never into the picture, which the clipboard and the saved file take.
-    QCOMPARE(form->Chart(), chart);
+    QCOMPARE(form->Chart().Picture(), chart);
     QVERIFY(form->Export().SaveChart(folder.filePath(QStringLiteral("mit-kreuz.png"))));
     QCOMPARE(QImage(folder.filePath(QStringLiteral("mit-kreuz.png"))),
              QImage(folder.filePath(QStringLiteral("vorher.png"))));
@@ -205,7 +205,7 @@ class MeasureTest : public QObject {
   void keyboardCursorAlongTheLastCurve() {
     StartedForm form;
     Run(form, 300);
-    const auto& rows = form->Export().Measurements().Rows();
+    const auto& rows = form->Chart().Measurements().Rows();
     QSignalSpy changed(&form->Readout(), &ChartReadout::ReadoutChanged);
 
     // Alt+Right starts at the curve's first point: tick 1 at column 28. A tick is π/200 · 45 =
@@ -283,20 +283,20 @@ class MeasureTest : public QObject {
               a.PulsarPos.z == b.PulsarPos.z);
       QVERIFY(a.CompanionPos.x == b.CompanionPos.x && a.CompanionPos.y == b.CompanionPos.y);
       QCOMPARE(a.ViewTurn, b.ViewTurn);
-      QCOMPARE(reset->Chart(), (*other)->Chart());
+      QCOMPARE(reset->Chart().Picture(), (*other)->Chart().Picture());
     }
     QCOMPARE(reset->Surface().Screen(), dragged->Surface().Screen());
     // And the runs drawn from there on are the same.
     for (StartedForm* form : {&reset, &dragged, &stepped}) form->Ticks(150);
-    QCOMPARE(reset->Chart(), dragged->Chart());
-    QCOMPARE(reset->Chart(), stepped->Chart());
+    QCOMPARE(reset->Chart().Picture(), dragged->Chart().Picture());
+    QCOMPARE(reset->Chart().Picture(), stepped->Chart().Picture());
     QCOMPARE(reset->Surface().Screen(), dragged->Surface().Screen());
 
     // At the start values already, no bar moves and no handler runs: the chart keeps its curve.
-    const QImage chart = reset->Chart().copy();
+    const QImage chart = reset->Chart().Picture().copy();
     Press(*reset, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(cleared.count(), 1);
-    QCOMPARE(reset->Chart(), chart);
+    QCOMPARE(reset->Chart().Picture(), chart);
   }
 
   void slowMotionDrawsWhatNormalSpeedDraws() {
@@ -307,7 +307,7 @@ class MeasureTest : public QObject {
     QCOMPARE(slow->Timer4->interval(), 40);
     QCOMPARE(normal->Timer4->interval(), 10);
     for (StartedForm* form : {&slow, &normal}) Run(*form, 400);
-    QCOMPARE(slow->Chart(), normal->Chart());
+    QCOMPARE(slow->Chart().Picture(), normal->Chart().Picture());
     QCOMPARE(slow->Surface().Screen(), normal->Surface().Screen());
     QCOMPARE(slow->State().TrueAnomaly, normal->State().TrueAnomaly);
     QCOMPARE(slow->State().ChartTime, normal->State().ChartTime);
@@ -375,11 +375,11 @@ class MeasureTest : public QObject {
     page.fill(Qt::white);
     QPainter painter(&page);
     const QRect place =
-        DrawChartPage(painter, page.rect(), form->Chart(), QStringLiteral("Bildunterschrift"));
+        DrawChartPage(painter, page.rect(), form->Chart().Picture(), QStringLiteral("Bildunterschrift"));
     painter.end();
     QCOMPARE(place.size(), QSize(2 * ChartWidth, 2 * ChartHeight));
     QVERIFY(place.top() > 0);  // under the title
-    QCOMPARE(page.copy(place), form->Chart().scaled(place.size()));
+    QCOMPARE(page.copy(place), form->Chart().Picture().scaled(place.size()));
     // The title above the chart and the caption under it are written in black.
     QVERIFY(CountDark(page.copy(0, 0, page.width(), place.top())) > 100);
     QVERIFY(CountDark(page.copy(0, place.bottom() + 1, page.width(), page.height() - place.bottom() - 1)) >

@@ -109,7 +109,7 @@ class RunControlTest : public QObject {
 
   void firstSegmentClimbsFromTheAxesCrossing() {
     StartedForm form;
-    QImage expected = form->Chart().copy();
+    QImage expected = form->Chart().Picture().copy();
     PixelCanvas canvas(expected);
     DrawSmoothLine(canvas, TraceBlack, 27, 202, 28, 161);
     DrawSmoothLine(canvas, TraceBlack, 28, 161, 28, 161);
@@ -121,7 +121,7 @@ class RunControlTest : public QObject {
     form.Ticks(1);
     QCOMPARE(form->State().ChartPrevX, 28);
     QCOMPARE(form->State().ChartPrevY, 161);
-    QCOMPARE(form->Chart(), expected);
+    QCOMPARE(form->Chart().Picture(), expected);
   }
 
   void tickMovesMarkersAndStacksThem() {

@@ -41,7 +41,7 @@ class ScalingTest : public QObject {
     QCOMPARE(FirstBlurredPixel(form->Surface().Screen(), scene), QString());
     const QImage chart =
         form->Image1->grab(QRect(0, 0, 488, 408)).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(FirstBlurredPixel(form->Chart(), chart), QString());
+    QCOMPARE(FirstBlurredPixel(form->Chart().Picture(), chart), QString());
   }
 };
 

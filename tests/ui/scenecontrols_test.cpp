@@ -155,14 +155,14 @@ class SceneControlsTest : public QObject {
 
   void eccentricityClearsTheChartAndPeriastronDoesNot() {
     StartedForm form;
-    const QImage empty = form->Chart().copy();
+    const QImage empty = form->Chart().Picture().copy();
     form.Run(&TForm1::Button1Click);
     form.Ticks(80);
-    QVERIFY(form->Chart() != empty);
+    QVERIFY(form->Chart().Picture() != empty);
 
     form->ScrollBar4->setValue(30);
     QCOMPARE(form->Edit4->text(), QStringLiteral("210°"));
-    QVERIFY(form->Chart() != empty);
+    QVERIFY(form->Chart().Picture() != empty);
 
     const double angle = form->State().TrueAnomaly;
     const QRect pulsarBefore = form.MarkerBox(SceneItem::Shape2);
@@ -172,7 +172,7 @@ class SceneControlsTest : public QObject {
     const QRegion markerWays = QRegion(pulsarBefore | form.MarkerBox(SceneItem::Shape2)) +
                                (companionBefore | form.MarkerBox(SceneItem::Shape1));
     QCOMPARE(form->Edit3->text(), QStringLiteral("0,2"));
-    QCOMPARE(form->Chart(), empty);
+    QCOMPARE(form->Chart().Picture(), empty);
     QCOMPARE(form->State().Eccentricity, 0.2);
     QCOMPARE(form->State().TrueAnomaly, angle);
     QCOMPARE(form.TrackPixelsMissingOutside(markerWays), 0);
@@ -211,18 +211,18 @@ class SceneControlsTest : public QObject {
 
   void loeschenDuringARunGoesOnFromItsColumn() {
     StartedForm form;
-    const QImage empty = form->Chart().copy();
+    const QImage empty = form->Chart().Picture().copy();
     form.Run(&TForm1::Button1Click);
     form.Ticks(100);
     const long double time = form->State().ChartTime;
     QTest::mouseClick(form->Button5, Qt::LeftButton);
-    QCOMPARE(form->Chart(), empty);
+    QCOMPARE(form->Chart().Picture(), empty);
     QCOMPARE(form->State().ChartTime, time);
     form.Ticks(1);
     const int column = form->State().ChartPrevX;
     QVERIFY(column > 90);
     // Only the new segment, at the run's present column, is on the emptied chart.
-    const QImage& chart = form->Chart();
+    const QImage& chart = form->Chart().Picture();
     for (int y = 0; y < chart.height(); ++y)
       for (int x = 0; x < chart.width(); ++x)
         if (chart.pixel(x, y) != empty.pixel(x, y)) QVERIFY(x == column || x == column + 1);
@@ -233,7 +233,7 @@ class SceneControlsTest : public QObject {
     form.Run(&TForm1::Button1Click);
     form.Ticks(20);                   // off the velocity axis
     form.Run(&TForm1::Button3Click);  // so that no tick changes the chart while the box is open
-    const QImage chart = form->Chart().copy();
+    const QImage chart = form->Chart().Picture().copy();
     QString shown;
     QTimer::singleShot(0, [&shown] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -244,11 +244,11 @@ class SceneControlsTest : public QObject {
     // The offscreen platform never hands the clipboard over to us.
     QTest::mouseClick(form->Button4, Qt::LeftButton);
     QCOMPARE(shown, QStringLiteral("Zwischenablage kann nicht geöffnet werden"));
-    QCOMPARE(form->Chart(), chart);
+    QCOMPARE(form->Chart().Picture(), chart);
     QTest::mouseClick(form->Button7, Qt::LeftButton);
     QVERIFY(form->Timer4->isActive());
     form.Ticks(1);
-    QVERIFY(form->Chart() != chart);
+    QVERIFY(form->Chart().Picture() != chart);
   }
 };
 

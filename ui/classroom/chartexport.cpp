@@ -23,7 +23,7 @@ QString StartFolder(QStandardPaths::StandardLocation location) {
 
 }  // namespace
 
-ChartExport::ChartExport(const QImage& chart, QWidget& dialogParent,
+ChartExport::ChartExport(const VelocityChart& chart, QWidget& dialogParent,
                          std::function<std::string()> decimalSeparator)
     : chart_(chart), dialogParent_(dialogParent), decimalSeparator_(std::move(decimalSeparator)) {}
 
@@ -67,7 +67,7 @@ void ChartExport::SaveMeasurementsAs() {
 
 bool ChartExport::SaveChart(const QString& path) {
   if (!Told(QStringLiteral("Das Diagramm konnte nicht gespeichert werden."), path,
-            WritePictureFile(path, chart_)))
+            WritePictureFile(path, chart_.Picture())))
     return false;
   emit ChartSaved();
   return true;
@@ -75,7 +75,7 @@ bool ChartExport::SaveChart(const QString& path) {
 
 bool ChartExport::SaveMeasurements(const QString& path) {
   if (!Told(QStringLiteral("Die Messwerte konnten nicht gespeichert werden."), path,
-            WriteWholeFile(path, MeasurementsCsv(measurements_.Rows(), decimalSeparator_()))))
+            WriteWholeFile(path, MeasurementsCsv(chart_.Measurements().Rows(), decimalSeparator_()))))
     return false;
   emit MeasurementsSaved();
   return true;

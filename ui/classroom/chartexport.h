@@ -4,13 +4,12 @@
 // writes a whole file or none; a failure is shown in a German message box with its reason and
 // path, and nothing else changes.
 
-#include <QImage>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <string>
 
-#include "view/measurements.h"
+#include "view/velocitychart.h"
 
 class QWidget;
 
@@ -20,12 +19,8 @@ class ChartExport : public QObject {
  public:
   // `dialogParent` owns the file dialogs and message boxes; `decimalSeparator` is the user's, as
   // the readouts show it.
-  ChartExport(const QImage& chart, QWidget& dialogParent, std::function<std::string()> decimalSeparator);
-
-  // The tick that has just been drawn, and the chart cleared.
-  void RecordTick(const SimulationState& state) { measurements_.Record(state); }
-  void ClearMeasurements() { measurements_.Clear(); }
-  const MeasurementLog& Measurements() const { return measurements_; }
+  ChartExport(const VelocityChart& chart, QWidget& dialogParent,
+              std::function<std::string()> decimalSeparator);
 
   // Ask for a file in a German dialog, then save.
   void SaveChartAs();
@@ -46,9 +41,8 @@ class ChartExport : public QObject {
   // Shows `failure`, `path` and `reason` unless the reason is empty; returns whether it was.
   bool Told(const QString& failure, const QString& path, const QString& reason);
 
-  const QImage& chart_;
+  const VelocityChart& chart_;
   QWidget& dialogParent_;
   std::function<std::string()> decimalSeparator_;
-  MeasurementLog measurements_;
   QString folder_;  // where the last file was saved
 };

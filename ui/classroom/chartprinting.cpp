@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "view/velocitychart.h"
+
 namespace {
 
 QFont PageFont(int pixelSize, bool bold) {
@@ -61,7 +63,8 @@ bool PrintChart(QPagedPaintDevice& device, const QImage& chart, const QString& c
   return painter.end();
 }
 
-ChartPrinting::ChartPrinting(const QImage& chart, QWidget& dialogParent, std::function<QString()> caption)
+ChartPrinting::ChartPrinting(const VelocityChart& chart, QWidget& dialogParent,
+                             std::function<QString()> caption)
     : chart_(chart), dialogParent_(dialogParent), caption_(std::move(caption)) {}
 
 void ChartPrinting::Print() {
@@ -76,5 +79,5 @@ void ChartPrinting::Print() {
 }
 
 bool ChartPrinting::PrintTo(QPagedPaintDevice& device) const {
-  return PrintChart(device, chart_, caption_());
+  return PrintChart(device, chart_.Picture(), caption_());
 }

@@ -12,6 +12,7 @@ class QImage;
 class QPagedPaintDevice;
 class QPainter;
 class QWidget;
+class VelocityChart;
 
 // The orbit as the readouts show it, the number of runs started and the day of printing.
 struct PrintedOrbit {
@@ -34,7 +35,7 @@ bool PrintChart(QPagedPaintDevice& device, const QImage& chart, const QString& c
 class ChartPrinting {
  public:
   // `dialogParent` owns the print dialog and the message box; `caption` is asked at printing.
-  ChartPrinting(const QImage& chart, QWidget& dialogParent, std::function<QString()> caption);
+  ChartPrinting(const VelocityChart& chart, QWidget& dialogParent, std::function<QString()> caption);
 
   // Asks where and how in Qt's print dialog, then prints; a failure is told in a message box.
   void Print();
@@ -42,7 +43,7 @@ class ChartPrinting {
   bool PrintTo(QPagedPaintDevice& device) const;
 
  private:
-  const QImage& chart_;
+  const VelocityChart& chart_;
   QWidget& dialogParent_;
   std::function<QString()> caption_;
 };

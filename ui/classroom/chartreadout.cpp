@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "view/chart.h"
-#include "view/measurements.h"
+#include "view/velocitychart.h"
 
 namespace {
 
@@ -88,20 +88,20 @@ class ChartReadout::Layer : public QWidget {
   QString text_;
 };
 
-ChartReadout::ChartReadout(QWidget& chart, const SimulationState& state, const MeasurementLog& log,
+ChartReadout::ChartReadout(QWidget& view, const SimulationState& state, const VelocityChart& chart,
                            std::function<std::string()> decimalSeparator)
-    : chart_(chart),
+    : view_(view),
       state_(state),
-      log_(log),
+      chart_(chart),
       decimalSeparator_(std::move(decimalSeparator)),
-      chartDescription_(chart.accessibleDescription()),
-      layer_(new Layer(chart)) {
-  chart.setMouseTracking(true);
-  chart.installEventFilter(this);
+      chartDescription_(view.accessibleDescription()),
+      layer_(new Layer(view)) {
+  view.setMouseTracking(true);
+  view.installEventFilter(this);
 }
 
 ChartReadout::~ChartReadout() {
-  chart_.removeEventFilter(this);
+  view_.removeEventFilter(this);
   delete layer_;
 }
 
@@ -116,7 +116,7 @@ std::optional<QPoint> ChartReadout::Pixel() const {
 }
 
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &chart_) return false;
+  if (watched != &view_) return false;
   switch (event->type()) {
     case QEvent::MouseMove: {
       const QPointF place = static_cast<QMouseEvent*>(event)->position() / scale_;
@@ -134,7 +134,7 @@ bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
       Hide();
       break;
     case QEvent::Resize:
-      layer_->setGeometry(chart_.rect());
+      layer_->setGeometry(view_.rect());
       break;
     default:
       break;
@@ -143,12 +143,10 @@ bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChartReadout::Step(int direction) {
-  const auto& rows = log_.Rows();
+  const auto& rows = chart_.Measurements().Rows();
   if (rows.empty()) return;
-  // The last curve: the rows of the last run, which follow each other at the log's end.
-  const std::size_t last = rows.size() - 1;
-  std::size_t first = last;
-  while (first > 0 && rows[first - 1].run == rows.back().run) --first;
+  // The last curve.
+  const std::size_t first = chart_.LastRunStart(), last = rows.size() - 1;
   std::size_t at = direction < 0 ? last : first;
   if (cursor_ && *cursor_ >= first && *cursor_ <= last)
     at = direction < 0 ? (*cursor_ > first ? *cursor_ - 1 : first) : std::min(last, *cursor_ + 1);
@@ -169,7 +167,7 @@ void ChartReadout::Show(QPoint pixel, const ChartReading& reading, bool fromKeyb
   const QString text = QString::fromStdString(ChartReadoutText(reading, decimalSeparator_()));
   layer_->ShowAt(pixel, text);
   // A screen reader hears the keyboard's readings; the pointer's would only chatter.
-  chart_.setAccessibleDescription(fromKeyboard ? text : chartDescription_);
+  view_.setAccessibleDescription(fromKeyboard ? text : chartDescription_);
   if (text == text_) return;
   text_ = text;
   emit ReadoutChanged(text_);
@@ -177,7 +175,7 @@ void ChartReadout::Show(QPoint pixel, const ChartReading& reading, bool fromKeyb
 
 void ChartReadout::Hide() {
   cursor_.reset();
-  chart_.setAccessibleDescription(chartDescription_);
+  view_.setAccessibleDescription(chartDescription_);
   if (!layer_->isHidden()) layer_->hide();
   if (text_.isEmpty()) return;
   text_.clear();

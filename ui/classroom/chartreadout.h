@@ -16,16 +16,16 @@
 
 #include "sim/realunits.h"
 
-class MeasurementLog;
+class VelocityChart;
 class QWidget;
 
 class ChartReadout : public QObject {
   Q_OBJECT
 
  public:
-  // `chart` shows the 488 × 408 chart picture at its top left, `SetScale` times enlarged; `log`
-  // holds the points drawn since the chart was last cleared; `decimalSeparator` is the user's.
-  ChartReadout(QWidget& chart, const SimulationState& state, const MeasurementLog& log,
+  // `view` shows the 488 × 408 picture of `chart` at its top left, `SetScale` times enlarged;
+  // `decimalSeparator` is the user's.
+  ChartReadout(QWidget& view, const SimulationState& state, const VelocityChart& chart,
                std::function<std::string()> decimalSeparator);
   ~ChartReadout() override;
   ChartReadout(const ChartReadout&) = delete;
@@ -59,9 +59,9 @@ class ChartReadout : public QObject {
   void Show(QPoint pixel, const ChartReading& reading, bool fromKeyboard);
   void Hide();
 
-  QWidget& chart_;
+  QWidget& view_;
   const SimulationState& state_;
-  const MeasurementLog& log_;
+  const VelocityChart& chart_;
   std::function<std::string()> decimalSeparator_;
   QString chartDescription_;  // the chart's own, given back when the keyboard cursor goes
   Layer* layer_;

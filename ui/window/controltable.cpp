@@ -148,7 +148,7 @@ ControlTable TForm1::Controls() {
                   "Unter dem Zeiger stehen Zeit und Geschwindigkeit der Stelle; Alt+Pfeil links und rechts "
                   "gehen die letzte Kurve entlang. Rechtsklick: Diagramm oder Messwerte speichern, drucken, "
                   "kopieren, löschen.",
-       .describe = [this] { return DescribeChart(); }},
+       .describe = [this] { return chart_.Description(state_.StartCount); }},
       {.widget = Image5,
        .role = Picture,
        .name = "Erklärungen",

@@ -20,10 +20,6 @@ QString ColourName(Colour colour) {
   return colour == TraceBlue ? QStringLiteral("blau") : QStringLiteral("schwarz");
 }
 
-QString ColourNoun(Colour colour) {
-  return colour == TraceBlue ? QStringLiteral("Blau") : QStringLiteral("Schwarz");
-}
-
 }  // namespace
 
 void TForm1::AnnounceEvents() {
@@ -56,32 +52,6 @@ void TForm1::AnnounceEvents() {
           [say] { say->Say(QStringLiteral("Messwerte gespeichert")); });
   connect(chartMenu_->Menu(), &QMenu::aboutToShow, say, [say] { say->Say(QStringLiteral("Diagramm-Menü")); });
   say->AnnounceClosing(QStringLiteral("Programm wird beendet"));
-}
-
-QString TForm1::DescribeChart() const {
-  const auto& rows = export_->Measurements().Rows();
-  if (rows.empty())
-    return state_.StartCount == 0 ? QStringLiteral("Noch kein Lauf, das Diagramm ist leer.")
-                                  : QStringLiteral("Das Diagramm ist leer.");
-  const int lastRun = rows.back().run;
-  double towards = 0, away = 0;  // km/s, the extremes of the last run
-  for (auto row = rows.rbegin(); row != rows.rend() && row->run == lastRun; ++row) {
-    const double velocity = KilometresPerSecondTowardsObserver(row->velocity);
-    towards = std::max(towards, velocity);
-    away = std::max(away, -velocity);
-  }
-  const QString runs =
-      lastRun == rows.front().run
-          ? QStringLiteral("Eine Kurve, Lauf %1 in %2.").arg(lastRun).arg(ColourNoun(rows.back().colour))
-          : QStringLiteral("Kurven der Läufe %1 bis %2, die letzte in %3.")
-                .arg(rows.front().run)
-                .arg(lastRun)
-                .arg(ColourNoun(rows.back().colour));
-  return runs + QStringLiteral(
-                    " Im letzten Lauf bisher höchstens %1 km/s zum Beobachter und %2 km/s vom "
-                    "Beobachter weg.")
-                    .arg(std::lround(towards))
-                    .arg(std::lround(away));
 }
 
 QString TForm1::DescribeScene() const {

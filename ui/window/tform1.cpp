@@ -37,7 +37,6 @@
 #include "ui/widgets/pictureview.h"
 #include "ui/window/firstactivation.h"
 #include "view/bitmappicture.h"
-#include "view/chart.h"
 #include "view/orbittimer.h"
 
 namespace {
@@ -148,8 +147,7 @@ void EnableTimer(QTimer* timer) {
 }  // namespace
 
 TForm1::TForm1()
-    : chart_(LoadChartPicture()),
-      scene_{state_, surface_, [this] { return RadioButton1->isChecked(); },
+    : scene_{state_, surface_, [this] { return RadioButton1->isChecked(); },
              [this] { return ScrollBar1->value(); }} {
   CreateControls();
   const ControlTable controls = Controls();
@@ -190,7 +188,7 @@ void TForm1::CreateControls() {
   const QFont bold13 = ControlFont(13, true);
 
   // Direct children of the window, in creation order: later ones lie above earlier ones.
-  Image1 = new PictureView(chart_, client);
+  Image1 = new PictureView(chart_.Picture(), client);
   Image1->setGeometry(520, 8, 488, 409);
   Button5 = MakeButton(client, {928, 392, 75, 21}, ControlFont(11, false));
 
@@ -266,9 +264,6 @@ void TForm1::AddHelpers(const ControlTable& controls) {
     connect(zoom_.get(), &ZoomControl::Zoomed, picture, &PictureView::SetScale);
 
   export_ = std::make_unique<ChartExport>(chart_, *this, [this] { return decimalSeparator_; });
-  connect(this, &TForm1::OrbitTickDrawn, this,
-          [this](const SimulationState& state) { export_->RecordTick(state); });
-  connect(this, &TForm1::ChartCleared, this, [this] { export_->ClearMeasurements(); });
 
   // The readouts that take typing.
   for (const ControlDescription& control : controls) {
@@ -277,8 +272,7 @@ void TForm1::AddHelpers(const ControlTable& controls) {
       readoutEntries_.push_back(std::make_unique<ReadoutEntry>(
           *readout, *static_cast<QScrollBar*>(control.widget), control.readout));
   }
-  readout_ = std::make_unique<ChartReadout>(*Image1, state_, export_->Measurements(),
-                                            [this] { return decimalSeparator_; });
+  readout_ = std::make_unique<ChartReadout>(*Image1, state_, chart_, [this] { return decimalSeparator_; });
   connect(zoom_.get(), &ZoomControl::Zoomed, readout_.get(), &ChartReadout::SetScale);
   connect(this, &TForm1::ChartCleared, readout_.get(), &ChartReadout::Forget);
 
@@ -370,10 +364,7 @@ void TForm1::ShowError(const char* message) {
 void TForm1::RepaintMarkedRegions() {
   surface_.RepaintMarkedRegions();
   surface_.TakeChangedRects([this](const QRect& changed) { Panel1->ShowChanged(changed); });
-  if (!chartChanged_.isEmpty()) {
-    Image1->ShowChanged(chartChanged_);
-    chartChanged_ = QRect();
-  }
+  if (const QRect changed = chart_.TakeChanged(); !changed.isEmpty()) Image1->ShowChanged(changed);
 }
 
 void TForm1::ProcessMessages() {
@@ -399,7 +390,7 @@ void TForm1::FormCreate(QObject*) {
   surface_.SetSize(SceneItem::Shape2, 16, 16);
   surface_.SetSize(SceneItem::Shape1, 16, 16);
   PlaceBothMarkers(scene_);
-  SaveChartBackground(state_, chart_);
+  chart_.SaveChartBackground(state_);
 }
 
 void TForm1::FormActivate(QObject*) {
@@ -413,8 +404,7 @@ void TForm1::FormActivate(QObject*) {
 // ---- shared steps ---------------------------------------------------------------------------
 
 void TForm1::ClearChart() {
-  RestoreChart(state_, chart_);
-  chartChanged_ = chart_.rect();
+  chart_.RestoreChart(state_);
   emit ChartCleared();
 }
 
@@ -464,7 +454,7 @@ void TForm1::Button2Click(QObject*) {
 }
 
 void TForm1::Timer4Timer(QObject*) {
-  chartChanged_ |= OrbitTimerTick(scene_, chart_);
+  OrbitTimerTick(scene_, chart_);
   emit OrbitTickDrawn(state_);
 }
 
@@ -598,6 +588,6 @@ void TForm1::ShowStartValues() {
 }
 
 void TForm1::Button4Click(QObject*) {
-  CopyChartToClipboard(chart_);
+  chart_.CopyChartToClipboard();
   emit ChartCopied();
 }

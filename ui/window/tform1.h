@@ -5,7 +5,6 @@
 // All of them run through Dispatch, which stands in for the platform's message loop: after each
 // handler the scene's marked regions are repainted, and an escaped error is shown to the user.
 
-#include <QImage>
 #include <QMainWindow>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "ui/platform/decimalseparator.h"
 #include "view/scenedrawing.h"
 #include "view/scenesurface.h"
+#include "view/velocitychart.h"
 
 class QFrame;
 class QLabel;
@@ -90,7 +90,7 @@ class TForm1 : public QMainWindow {
 
   SimulationState& State() { return state_; }
   SceneSurface& Surface() { return surface_; }
-  const QImage& Chart() const { return chart_; }
+  const VelocityChart& Chart() const { return chart_; }
   // The user's decimal separator, as the eccentricity readout and the measurements file show it.
   const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
@@ -164,7 +164,6 @@ class TForm1 : public QMainWindow {
   void ClearChart();
   // What screen readers hear: the announcements, and the pictures in words.
   void AnnounceEvents();
-  QString DescribeChart() const;
   QString DescribeScene() const;
   void ShowError(const char* message);
   void RepaintMarkedRegions();
@@ -173,8 +172,7 @@ class TForm1 : public QMainWindow {
 
   SimulationState state_;
   SceneSurface surface_;
-  QImage chart_;
-  QRect chartChanged_;  // chart pixels changed since the chart control last copied them
+  VelocityChart chart_;
   Scene scene_;
   std::string decimalSeparator_ = EnvironmentDecimalSeparator();
 
