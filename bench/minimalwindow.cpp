@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's own cost: a plain Qt program that shows what the program shows
-// and does the same visible work, written the obvious way. Same window, same controls at the same
-// places in the same fonts, the same window icon, a 500 × 680 scene with telescope, frame, tracks
-// and two moving 16 × 16 discs, a chart
-// with one anti-aliased segment per 10 ms tick, and a turn that redraws the 6284 track points every
-// 50 ms for 50 ticks and back. tools/measure.py drives it like the program and compares the two.
+// and does the same visible work, written the obvious way. Same window, the same controls of the
+// window's table at the same places in the same fonts, the same window icon, a 500 × 680 scene with
+// telescope, frame, tracks and two moving 16 × 16 discs, a chart with one anti-aliased segment per 10 ms
+// tick, and a turn that redraws the 6284 track points every 50 ms for 50 ticks and back. tools/measure.py
+// drives it like the program and compares the two.
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFrame>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/window/windowlayout.h"
+
 namespace {
 
 QFont SansSerif(int pixelSize, bool bold) {
@@ -36,6 +39,13 @@ QFont SansSerif(int pixelSize, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// What the readouts show at start-up.
+const QHash<QString, QString> Readouts = {{QStringLiteral("Edit1"), QStringLiteral("45")},
+                                          {QStringLiteral("Edit3"), QStringLiteral("0,62")},
+                                          {QStringLiteral("Edit4"), QStringLiteral("179°")}};
 
 constexpr double Inclination = 0.785398;  // 45°
 constexpr int SceneWidth = 500, SceneHeight = 680;
@@ -79,75 +89,73 @@ class MinimalWindow : public QWidget {
       const double r = 0.2 / (1 + 0.62 * std::cos(angle)) * 100;
       track_.emplace_back(r * std::cos(angle + 3.1), r * std::sin(angle + 3.1));
     }
-    sceneView_ = new PictureWidget(scene_, this);
-    sceneView_->setGeometry(8, 8, SceneWidth, SceneHeight);
-    chartView_ = new PictureWidget(chart_, this);
-    chartView_->setGeometry(520, 8, 488, 408);
-    const auto panel = [this](QRect place) {
-      auto* frame = new QFrame(this);
-      frame->setGeometry(place);
-      frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-      frame->setAutoFillBackground(true);
-      frame->setPalette(QColor(0x41, 0x41, 0x41));
-      frame->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
-      return frame;
-    };
-    QFrame* controls = panel({520, 424, 488, 265});
-    QFrame* shape = panel({520, 637, 489, 68});
-    // Below the buttons, which take the clicks.
-    for (const QRect place : {QRect(16, 72, 289, 57), QRect(16, 136, 289, 57)}) {
-      auto* box = new QFrame(controls);
-      box->setGeometry(place);
-      box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The shown controls of the window's table, with Qt's plain widgets.
+    QHash<QString, QWidget*> made;
+    for (const LaidOutControl& laid : WindowLayout) {
+      QWidget* parent = laid.parent.empty() ? this : made.value(FromUtf8(laid.parent));
+      if (laid.hidden || !parent) continue;
+      const QString caption = FromUtf8(laid.caption);
+      QWidget* control = nullptr;
+      switch (laid.kind) {
+        case ControlKind::SceneView:
+          control = sceneView_ = new PictureWidget(scene_, parent);
+          break;
+        case ControlKind::ChartView:
+          control = chartView_ = new PictureWidget(chart_, parent);
+          break;
+        case ControlKind::PageView:
+          continue;
+        case ControlKind::Panel: {
+          auto* frame = new QFrame(parent);
+          frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+          frame->setAutoFillBackground(true);
+          frame->setPalette(QColor(0x41, 0x41, 0x41));
+          frame->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
+          control = frame;
+          break;
+        }
+        case ControlKind::Outline:
+          control = new QFrame(parent);
+          static_cast<QFrame*>(control)->setFrameStyle(QFrame::Box | QFrame::Plain);
+          break;
+        case ControlKind::Button:
+          control = new QPushButton(caption, parent);
+          break;
+        case ControlKind::Label:
+          control = new QLabel(caption, parent);
+          break;
+        case ControlKind::ScrollBar:
+          control = new QScrollBar(Qt::Horizontal, parent);
+          break;
+        case ControlKind::Readout:
+          control = new QLineEdit(Readouts.value(FromUtf8(laid.name)), parent);
+          break;
+        case ControlKind::RadioButton:
+          control = new QRadioButton(caption, parent);
+          static_cast<QRadioButton*>(control)->setChecked(laid.selected);
+          break;
+      }
+      made.insert(FromUtf8(laid.name), control);
+      if (laid.fontPixels != 0) control->setFont(SansSerif(laid.fontPixels, laid.bold));
+      const ControlPlace& place = laid.place;
+      if (laid.kind == ControlKind::Label) {
+        control->adjustSize();
+        control->move(place.left, place.top);
+      } else {
+        control->setGeometry(place.left, place.top, place.width, place.height);
+      }
     }
-    const auto button = [controls](const char* caption, QRect place) {
-      auto* b = new QPushButton(QString::fromUtf8(caption), controls);
-      b->setGeometry(place);
-      b->setFont(SansSerif(13, true));
-      return b;
+    // The chart's view shows the picture only.
+    chartView_->resize(chartView_->width(), chart_.height());
+    const auto button = [&made](const char* name) {
+      return static_cast<QPushButton*>(made.value(QLatin1String(name)));
     };
-    connect(button("Start", {336, 20, 129, 25}), &QPushButton::clicked, this, [this] { orbit_.start(10); });
-    button("Stop", {336, 60, 129, 25});
-    button("Clipboard", {336, 100, 129, 25});
-    button("Info", {336, 140, 129, 25});
-    connect(button("ENDE", {336, 180, 129, 25}), &QPushButton::clicked, this, &QWidget::close);
-    connect(button("Drehen", {160, 84, 113, 25}), &QPushButton::clicked, this, [this] {
+    connect(button("Button1"), &QPushButton::clicked, this, [this] { orbit_.start(10); });
+    connect(button("Button2"), &QPushButton::clicked, this, &QWidget::close);
+    connect(button("Button10"), &QPushButton::clicked, this, [this] {
       turnStep_ = turnStep_ > 0 ? -1 : 1;
       turn_.start(50);
     });
-    const auto bar = [](QWidget* parent, QRect place) {
-      (new QScrollBar(Qt::Horizontal, parent))->setGeometry(place);
-    };
-    const auto edit = [](QWidget* parent, const char* text, QRect place) {
-      auto* readout = new QLineEdit(QString::fromUtf8(text), parent);
-      readout->setGeometry(place);
-      readout->setFont(SansSerif(13, true));
-    };
-    const auto label = [](QWidget* parent, const char* text, QPoint place, bool bold = true) {
-      auto* shown = new QLabel(QString::fromUtf8(text), parent);
-      shown->move(place);
-      shown->setFont(SansSerif(13, bold));
-    };
-    bar(controls, {24, 40, 225, 12});
-    edit(controls, "45", {264, 36, 41, 22});
-    label(controls, "Inklinationswinkel", {24, 16});
-    label(controls, "( Grad )", {152, 16}, false);
-    label(controls, "Szene um 90°", {24, 80});
-    label(controls, "um die Hochachse", {24, 104});
-    label(controls, "Rahmen der Bahnebene", {24, 156});
-    for (const auto& [caption, top] : {std::pair{"sichtbar", 144}, std::pair{"unsichtbar", 168}}) {
-      auto* radio = new QRadioButton(QString::fromUtf8(caption), controls);
-      radio->setGeometry(216, top, 81, 17);
-      radio->setFont(SansSerif(13, false));
-      radio->setChecked(top == 144);
-    }
-    label(shape, "Exzentrizität der Ellipse", {16, 8});
-    label(shape, "Lage der Ellipse ( Periastronwink.)", {240, 8});
-    bar(shape, {16, 38, 161, 12});
-    bar(shape, {240, 38, 185, 12});
-    edit(shape, "0,62", {184, 31, 33, 22});
-    edit(shape, "179°", {432, 31, 33, 22});
-    (new QPushButton(QStringLiteral("Löschen"), this))->setGeometry(928, 392, 75, 21);
     connect(&orbit_, &QTimer::timeout, this, [this] { Tick(); });
     connect(&turn_, &QTimer::timeout, this, [this] { Turn(); });
     DrawScene();

@@ -21,8 +21,9 @@ else
   build=${BUILD_DIR:-build}
   tools/deps.sh
   cmake --preset default -B "$build" >/dev/null
-  cmake --build "$build" --target binaerpulsar
+  cmake --build "$build" --target binaerpulsar layout_json
   program=$build/ui/binaerpulsar
+  export BINAERPULSAR_LAYOUT=${BINAERPULSAR_LAYOUT:-$build/tests/e2e/layout.json}
 fi
 unset DISPLAY WAYLAND_DISPLAY
 exec python3 tests/e2e/endurance.py --minutes "$minutes" --program "$program" "$@"

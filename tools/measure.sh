@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
 cmake --preset default >/dev/null
-cmake --build build --target binaerpulsar minimalwindow
+cmake --build build --target binaerpulsar minimalwindow layout_json
+export BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json
 unset DISPLAY WAYLAND_DISPLAY
 exec python3 tools/measure.py --program build/ui/binaerpulsar \
   --yardstick build/bench/minimalwindow --rounds 3 "$@"

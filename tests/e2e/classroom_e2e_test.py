@@ -14,7 +14,7 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import CONTROLS, Desktop, Picture, Program, centre, run_test_module, wait_until
+from desktop import CHART, CONTROLS, Desktop, Picture, Program, centre, run_test_module, wait_until
 
 SCREEN = (1920, 1080)
 WINDOW_COLOUR = 0x5D5D5D
@@ -78,7 +78,7 @@ class ClassroomTest(unittest.TestCase):
             full = full_screen_at_150(program)
             self.assertEqual(full.pixel(5, 5), WINDOW_COLOUR, "the content is not centred on the window colour")
 
-            chart = (*on_screen(520, 8), round(488 * ZOOM), round(408 * ZOOM))
+            chart = (*on_screen(*CHART[:2]), round(CHART[2] * ZOOM), round(CHART[3] * ZOOM))
             shown = [full.crop(chart)]
 
             def settled(picture):  # two screenshots in a row show the same chart

@@ -11,6 +11,7 @@ are 0xRRGGBB as the screen shows them.
 """
 
 import argparse
+import json
 import os
 import subprocess
 import sys
@@ -20,39 +21,67 @@ import unittest
 
 CAPTION = "Binär-Pulsar PSR 1913+16"
 
-# Places of the parents in the window, and of each control (left, top, width, height) in the window.
-PANEL2 = (520, 424)  # control panel
-PANEL5 = (520, 637)  # orbit-shape panel
-PANEL3 = (8, 8)      # information page
+
+def _load_layout():
+    """The window's table as the build writes it (tests/e2e/layout.json in the build folder)."""
+    path = os.environ.get("BINAERPULSAR_LAYOUT")
+    if not path or not os.path.isfile(path):
+        sys.exit("BINAERPULSAR_LAYOUT must name the layout.json that the build writes "
+                 "(build/tests/e2e/layout.json; its target is layout_json)")
+    with open(path, encoding="utf-8") as file:
+        return json.load(file)
 
 
-def _on(parent, left, top, width, height):
-    return (parent[0] + left, parent[1] + top, width, height)
+LAYOUT = _load_layout()
+# Each control's place in the window (left, top, width, height), by its name in the program.
+PLACES = {name: tuple(control["place"]) for name, control in LAYOUT["controls"].items()}
+# The order in which Tab reaches the controls, when all are shown.
+KEYBOARD_ORDER = LAYOUT["keyboard_order"]
+
+SCENE = PLACES["Panel1"]
+# The 488 × 408 picture at the top left of its view, which is one row taller.
+CHART = PLACES["Image1"][:3] + (408,)
+# By what they say; the scroll bars and the readout by what they set.
+CONTROLS = {control["caption"]: PLACES[name] for name, control in LAYOUT["controls"].items()
+            if control["caption"] and control["kind"] in ("button", "radio button")}
+CONTROLS.update({"Inklination": PLACES["ScrollBar1"], "Exzentrizität": PLACES["ScrollBar3"],
+                 "Periastron": PLACES["ScrollBar4"], "Exzentrizität-Anzeige": PLACES["Edit3"]})
 
 
-SCENE = (8, 8, 500, 680)
-CHART = (520, 8, 488, 408)
-CONTROLS = {
-    "Start": _on(PANEL2, 336, 20, 129, 25),
-    "Stop": _on(PANEL2, 336, 60, 129, 25),  # "Weiter" takes the same place
-    "Clipboard": _on(PANEL2, 336, 100, 129, 25),
-    "Info": _on(PANEL2, 336, 140, 129, 25),
-    "ENDE": _on(PANEL2, 336, 180, 129, 25),
-    "Drehen": _on(PANEL2, 160, 84, 113, 25),
-    "Zurückdrehen": _on(PANEL2, 168, 84, 113, 25),
-    "sichtbar": _on(PANEL2, 216, 144, 73, 17),
-    "unsichtbar": _on(PANEL2, 216, 168, 81, 17),
-    "Löschen": (928, 392, 75, 21),
-    "Zurück": _on(PANEL3, 416, 648, 153, 25),
-    "Inklination": _on(PANEL2, 24, 40, 225, 12),
-    "Exzentrizität": _on(PANEL5, 16, 38, 161, 12),
-    "Periastron": _on(PANEL5, 240, 38, 185, 12),
-    "Exzentrizität-Anzeige": _on(PANEL5, 184, 31, 33, 22),
-}
+def _overlap(a, b):
+    left, top = max(a[0], b[0]), max(a[1], b[1])
+    return left, top, min(a[0] + a[2], b[0] + b[2]) - left, min(a[1] + a[3], b[1] + b[3]) - top
+
+
 # "Drehen" and "Zurückdrehen" overlap here, so one click reaches whichever is shown.
-CONTROLS["Drehen/Zurückdrehen"] = _on(PANEL2, 168, 84, 105, 25)
+CONTROLS["Drehen/Zurückdrehen"] = _overlap(CONTROLS["Drehen"], CONTROLS["Zurückdrehen"])
 # The "Löschen" button lies over the chart's lower right corner.
-BUTTON_ON_CHART = (CONTROLS["Löschen"][0] - CHART[0], CONTROLS["Löschen"][1] - CHART[1], 75, 21)
+BUTTON_ON_CHART = (CONTROLS["Löschen"][0] - CHART[0], CONTROLS["Löschen"][1] - CHART[1]) + CONTROLS["Löschen"][2:]
+
+
+def tab_keys(start, target, shown=(), hidden=(), backwards=False):
+    """The Tab presses (Shift+Tab backwards) that take the focus from the control named start to
+    target, over the controls that Tab stops at: those shown at start-up, with the names in shown
+    shown and those in hidden hidden. A radio button counts only while it is selected, as at
+    start-up; a panel's children only while the panel is shown."""
+    controls = LAYOUT["controls"]
+
+    def reached(name):
+        if name in hidden:
+            return False
+        if name in shown:
+            return True
+        control = controls[name]
+        if control["hidden"] or (control["kind"] == "radio button" and not control["selected"]):
+            return False
+        parent = control["parent"]
+        return not parent or parent in shown or not controls[parent]["hidden"]
+
+    order = [name for name in KEYBOARD_ORDER if reached(name) or name == start]
+    if backwards:
+        order.reverse()
+    steps = (order.index(target) - order.index(start)) % len(order) if start in order else order.index(target) + 1
+    return ["shift+Tab" if backwards else "Tab"] * steps
 
 
 def centre(box):

@@ -11,7 +11,7 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import CONTROLS, run_test_module, wait_until
+from desktop import CONTROLS, run_test_module, tab_keys, wait_until
 # The same command line, desktop and start of the program as the window's own tests.
 from window_test import (INFO_PANEL_POINTS, PANEL, StartedWindow, settings, setUpModule,  # noqa: F401
                          tearDownModule)
@@ -52,7 +52,7 @@ class KeyboardTest(StartedWindow):
         self.assertTrue(marked(self.start_up, "Start"), "the focus is not on Start at start-up")
         self.program.press("space")
         running = self.wait_for_growth(0)
-        self.program.press("Tab")
+        self.program.press(*tab_keys("Button1", "Button3"))
         self.wait_for_mark("Stop")
         self.program.press("space")
         self.wait_for_mark("Stop")  # now "Weiter", at the same place
@@ -62,7 +62,7 @@ class KeyboardTest(StartedWindow):
 
         self.program.press("space")
         self.wait_for_growth(stopped)
-        self.program.press("Tab", "Tab", "Tab", "Tab")  # ENDE, inclination bar, its readout, Info
+        self.program.press(*tab_keys("Button3", "Button8"))  # ENDE, inclination bar, its readout, Info
         self.wait_for_mark("Info")
         self.program.press("space")
         self.program.wait_for_picture(page_shown, "the information page")
@@ -85,7 +85,7 @@ class KeyboardTest(StartedWindow):
             lambda p: not page_shown(p) and self.tracks(p) >= 500 and marked(p, "Info"),
             "the scene with its tracks after Escape")
 
-        self.program.press("shift+Tab", "shift+Tab", "shift+Tab")  # readout, inclination bar, ENDE
+        self.program.press(*tab_keys("Button8", "Button2", backwards=True))  # readout, inclination bar, ENDE
         self.wait_for_mark("ENDE")
         self.program.press("space")
         self.assertEqual(self.program.wait_for_exit(20), 0)
@@ -111,7 +111,7 @@ class KeyboardTest(StartedWindow):
         def dialogs():
             return [w for w in program.visible_windows() if program.window_name(w) == "Diagramm speichern"]
 
-        program.press("Tab")
+        program.press(*tab_keys("Button1", "Button3"))
         self.wait_for_mark("Stop")
         program.press("ctrl+s")
         wait_until(dialogs, 30, "the save dialog")

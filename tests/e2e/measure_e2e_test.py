@@ -17,7 +17,7 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import BUTTON_ON_CHART, CHART, Desktop, Program, run_test_module, wait_until
+from desktop import BUTTON_ON_CHART, CHART, Desktop, Program, run_test_module, tab_keys, wait_until
 
 CROSS = 0xC80000  # the crosshair's colour, which the chart picture never has
 settings = argparse.Namespace()
@@ -69,7 +69,7 @@ class MeasureTest(unittest.TestCase):
 
             # The copy on the clipboard, made from the keyboard with the pointer still there: "Weiter"
             # has the focus after "Stop"; Info, Drehen, sichtbar, Clipboard follow.
-            program.press("Tab", "Tab", "Tab", "Tab", "Return")
+            program.press(*tab_keys("Button7", "Button4", shown=["Button7"], hidden=["Button3"]), "Return")
             pasted = program.paste_png()
             self.assertEqual((pasted.width, pasted.height), (488, 408))
             self.assertEqual(pasted.count(CROSS), 0)

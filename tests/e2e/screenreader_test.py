@@ -28,7 +28,7 @@ import unittest
 from collections import namedtuple
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import Desktop, Program, run_test_module  # noqa: E402
+from desktop import Desktop, Program, run_test_module, tab_keys  # noqa: E402
 from screenreader import ScreenReader, program_environment, skip_reason  # noqa: E402
 from window_test import settings  # noqa: E402
 
@@ -66,29 +66,29 @@ KM_S = r"[+−-]?\d+ km/s \((?:zum Beobachter|vom Beobachter weg)\)"
 # scroll bars show themselves; the keypad's Enter is Orca's "where am I", its plus "say all".
 LESSON = [
     # The orbit is set by the arrow keys, Home and End, and Page Up and Down by ten.
-    Step(["Tab"] * 3, ["Inklinationswinkel 45 Grad Einstellknopf.", EXPLANATIONS["Inklinationswinkel"]]),
+    Step(tab_keys("Button1", "ScrollBar1"), ["Inklinationswinkel 45 Grad Einstellknopf.", EXPLANATIONS["Inklinationswinkel"]]),
     Step(["Right"], [exactly("46 Grad")]),
     Step(["Left"], [exactly("45 Grad")]),
     Step(["KP_Enter"], ["Einstellknopf Inklinationswinkel 45 Grad.", EXPLANATIONS["Inklinationswinkel"]]),
     Step(["Prior"], [exactly("35 Grad")]),
     Step(["Next"], [exactly("45 Grad")]),
     # Over its readout, Info, Drehen, the frame's radio buttons and Clipboard.
-    Step(["Tab"] * 6, ["Exzentrizität der Ellipse 0,62 Einstellknopf.", EXPLANATIONS["Exzentrizität"]]),
+    Step(tab_keys("ScrollBar1", "ScrollBar3"), ["Exzentrizität der Ellipse 0,62 Einstellknopf.", EXPLANATIONS["Exzentrizität"]]),
     Step(["Left"], [exactly("0,61")]),
     Step(["Home"], [exactly("0")]),
     Step(["Right"], [exactly("0,01")]),
     Step(["End"], [exactly("0,7")]),
     Step(["Prior"], [exactly("0,6")]),
     Step(["Right"], [exactly("0,61")]),
-    Step(["Tab"], ["Lage der Ellipse (Periastronwinkel) 179 Grad Einstellknopf.", EXPLANATIONS["Periastronwinkel"]]),
+    Step(tab_keys("ScrollBar3", "ScrollBar4"), ["Lage der Ellipse (Periastronwinkel) 179 Grad Einstellknopf.", EXPLANATIONS["Periastronwinkel"]]),
     Step(["Right"], [exactly("180 Grad")]),
     Step(["Next"], [exactly("190 Grad")]),
     Step(["Prior"], [exactly("180 Grad")]),
     Step(["End"], [exactly("360 Grad")]),
     # Back over every control to "Start"; a run, watched for a while, and stopped.
-    Step(["shift+Tab"] * 10, ["Start Druckknopf."]),
+    Step(tab_keys("ScrollBar4", "Button1", backwards=True), ["Start Druckknopf."]),
     Step(["space"], [notice("Lauf 1 gestartet, Kurve schwarz")], watch=4),
-    Step(["Tab"], ["Stop Druckknopf."]),
+    Step(tab_keys("Button1", "Button3"), ["Stop Druckknopf."]),
     Step(["space"], [re.compile(notice(r"Angehalten nach \d+,\d Umläufen")), "Weiter Druckknopf."]),
     # The chart's menu, opened at its first command and left again for "Weiter".
     Step(["shift+F10"], [notice("Diagramm-Menü"), "Diagramm speichern …"]),
@@ -102,10 +102,11 @@ LESSON = [
     Step(["shift+F6"], ["Szene Bild.", "Inklination 45 Grad. Der Pulsar ist der graue Stern, sein Begleiter der "
                                        "gelbe. Rahmen der Bahnebene sichtbar."]),
     # From the scene Tab goes on at "Start", then over ENDE, the inclination bar and its readout.
-    Step(["Tab"] * 5, ["Start Druckknopf.", "Weiter Druckknopf."]),
+    Step(tab_keys("Panel1", "Button7", shown=["Button7"], hidden=["Button3"]),
+         ["Start Druckknopf.", "Weiter Druckknopf."]),
     Step(["space"], [notice("Lauf geht weiter"), "Stop Druckknopf."]),
     # Over ENDE, the inclination bar, its readout and Info.
-    Step(["Tab"] * 5, ["Drehen Druckknopf."]),
+    Step(tab_keys("Button3", "Button10"), ["Drehen Druckknopf."]),
     Step(["space"], [notice("Szene um 90 Grad gedreht"), "Zurückdrehen Druckknopf."]),
     Step(["space"], [notice("Szene zurückgedreht"), "Drehen Druckknopf."]),
     # The information page: its words under the picture, line by line and all at once.
@@ -117,12 +118,12 @@ LESSON = [
                       containing("Formel: d Theta nach d t gleich 2 Pi durch P")]),
     Step(["Escape"], ["Info Druckknopf."]),
     # Over Drehen and the frame's radio buttons.
-    Step(["Tab"] * 3, ["Diagramm in die Zwischenablage kopieren Druckknopf."]),
+    Step(tab_keys("Button8", "Button4"), ["Diagramm in die Zwischenablage kopieren Druckknopf."]),
     Step(["space"], [notice("Diagramm in die Zwischenablage kopiert")]),
     # Over both bars and their readouts.
-    Step(["Tab"] * 5, ["Löschen Druckknopf."]),
+    Step(tab_keys("Button4", "Button5"), ["Löschen Druckknopf."]),
     Step(["space"], [notice("Diagramm gelöscht")]),
-    Step(["Tab"] * 3, ["ENDE Druckknopf."]),
+    Step(tab_keys("Button5", "Button2"), ["ENDE Druckknopf."]),
     Step(["space"], [notice("Programm wird beendet")]),
 ]
 

@@ -21,14 +21,14 @@ import time
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import BUTTON_ON_CHART, CONTROLS, Desktop, Picture, centre, run_test_module, wait_until  # noqa: E402
+from desktop import BUTTON_ON_CHART, CONTROLS, LAYOUT, Desktop, Picture, centre, run_test_module, wait_until  # noqa: E402
 from startup_test import disc_at  # noqa: E402
 from window_test import COMPANION, FRAME, PULSAR, SKY, TRACK, Curves, chart_seen  # noqa: E402
 
 settings = argparse.Namespace()
 
 OUTPUT = (1280, 1000)  # weston's output, inside the 1280 × 1024 Xvfb screen
-CLIENT_SIZE = (1009 + 8, 705 + 8)  # what the layout needs of the window's client area
+CLIENT_SIZE = tuple(LAYOUT["client"])  # what the layout needs of the window's client area
 WINDOW_COLOUR = 0x5D5D5D
 
 

@@ -129,8 +129,9 @@ class ClassroomTest : public QObject {
     QTest::addColumn<QRect>("start");  // on the control panel
     QTest::addColumn<int>("startFont");
     // Edges are scaled and rounded half to even: 417 · 2.5 = 1042.5 gives 1042.
-    QTest::newRow("100") << 0 << 100 << QSize(1017, 713) << QRect(8, 8, 500, 680) << QRect(520, 8, 488, 409)
-                         << QRect(336, 20, 129, 25) << 13;
+    QTest::newRow("100") << 0 << 100 << QSize(ClientWidth, ClientHeight) << LaidOutPlace("Panel1")
+                         << LaidOutPlace("Image1") << LaidOutPlace("Button1")
+                         << LaidOut("Button1").fontPixels;
     QTest::newRow("125") << 1 << 125 << QSize(1271, 891) << QRect(10, 10, 625, 850)
                          << QRect(650, 10, 610, 511) << QRect(420, 25, 161, 31) << 16;
     QTest::newRow("150") << 2 << 150 << QSize(1526, 1070) << QRect(12, 12, 750, 1020)
@@ -483,7 +484,7 @@ class ClassroomTest : public QObject {
     }
     StartedForm again;
     QCOMPARE(ShownPercent(*again), 100);
-    QCOMPARE(again->Panel1->geometry(), QRect(8, 8, 500, 680));
+    QCOMPARE(again->Panel1->geometry(), LaidOutPlace("Panel1"));
   }
 
   void everyControlHasATooltip() {

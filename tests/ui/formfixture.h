@@ -13,11 +13,18 @@
 
 #include "tests/support/pixelcount.h"
 #include "ui/window/tform1.h"
+#include "ui/window/windowlayout.h"
 #include "view/pixelcanvas.h"
 #include "view/scenedrawing.h"
 
 inline constexpr Colour TrackGrey = 0x808080;
 inline constexpr Colour FrameSilver = 0xC0C0C0;
+
+// A control's place in its parent as the window's table lays it out.
+inline QRect LaidOutPlace(std::string_view name) {
+  const ControlPlace& place = LaidOut(name).place;
+  return {place.left, place.top, place.width, place.height};
+}
 
 struct StartedForm {
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>();

@@ -165,20 +165,15 @@ class HelpersTest : public QObject {
     QVERIFY(!mark.isVisible());
   }
 
-  void controlsShowAndSayWhatTheTableSays() {
+  void controlsSayWhatTheTableSays() {
     QWidget window;
-    auto* label = new QLabel(&window);
     auto* button = new QPushButton(&window);
     auto* bar = new QScrollBar(Qt::Horizontal, &window);
     auto* picture = new QWidget(&window);
     bar->setRange(-180, 180);
     bar->setValue(-1);
     DescribeControls({
-        {.widget = label, .role = ControlRole::Label, .caption = QStringLiteral("Exzentrizität der Ellipse")},
-        {.widget = button,
-         .role = ControlRole::Button,
-         .caption = QStringLiteral("Weiter"),
-         .toolTip = QStringLiteral("Setzt fort.")},
+        {.widget = button, .role = ControlRole::Button, .toolTip = QStringLiteral("Setzt fort.")},
         {.widget = bar,
          .role = ControlRole::ScrollBar,
          .name = QStringLiteral("Periastronwinkel"),
@@ -187,9 +182,6 @@ class HelpersTest : public QObject {
          .unit = QStringLiteral("Grad")},
         {.widget = picture, .role = ControlRole::Picture, .name = QStringLiteral("Szene")},
     });
-    QCOMPARE(label->text(), QStringLiteral("Exzentrizität der Ellipse"));
-    QCOMPARE(label->size(), label->sizeHint());
-    QCOMPARE(button->text(), QStringLiteral("Weiter"));
     QCOMPARE(button->toolTip(), QStringLiteral("Setzt fort."));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Periastronwinkel"));

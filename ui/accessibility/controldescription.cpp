@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility/controldescription.h"
 
-#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QHash>
-#include <QLabel>
 #include <QScrollBar>
 #include <functional>
 
@@ -35,34 +33,11 @@ void UseOwnInterface(QWidget* widget, InterfaceMaker maker) {
       QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
-void ShowCaption(const ControlDescription& control) {
-  if (auto* label = qobject_cast<QLabel*>(control.widget)) {
-    label->setText(control.caption);
-    label->adjustSize();
-  } else if (auto* button = qobject_cast<QAbstractButton*>(control.widget)) {
-    button->setText(control.caption);
-  }
-}
-
 }  // namespace
-
-bool TakesFocus(const ControlDescription& control) {
-  switch (control.role) {
-    case ControlRole::Button:
-    case ControlRole::PairedButton:
-    case ControlRole::ScrollBar:
-    case ControlRole::Readout:
-    case ControlRole::RadioButton:
-      return true;
-    default:
-      return false;
-  }
-}
 
 void DescribeControls(const ControlTable& controls) {
   for (const ControlDescription& control : controls) {
     QWidget* const widget = control.widget;
-    if (!control.caption.isEmpty()) ShowCaption(control);
     if (!control.name.isEmpty()) widget->setAccessibleName(control.name);
     if (!control.description.isEmpty()) widget->setAccessibleDescription(control.description);
     if (!control.toolTip.isEmpty()) widget->setToolTip(control.toolTip);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window tells its helpers about one of its controls: the words it shows and speaks,
-// and the part it plays. The window keeps one list of these in keyboard order.
+// What the window tells its helpers about one of its controls: the words that screen readers and
+// tooltips say of it, and the part it plays. The window keeps one list of these.
 
 #include <QString>
 #include <functional>
@@ -15,7 +15,6 @@ enum class ControlRole {
   ScrollBar,     // sets a value that its readout `partner` shows
   Readout,       // a box that shows a value
   RadioButton,
-  Label,
   Picture,  // the scene, the chart, the information page's picture
   Panel,
 };
@@ -23,8 +22,7 @@ enum class ControlRole {
 struct ControlDescription {
   QWidget* widget = nullptr;
   ControlRole role = ControlRole::Button;
-  QString caption = {};      // the text it shows; empty where it shows none of its own
-  QString name = {};         // for screen readers; empty where the caption says it
+  QString name = {};         // for screen readers; empty where its caption says it
   QString description = {};  // for screen readers; empty where the tooltip says it
   QString toolTip = {};
   QWidget* partner = nullptr;
@@ -38,10 +36,7 @@ struct ControlDescription {
 
 using ControlTable = std::vector<ControlDescription>;
 
-// Whether the keyboard reaches the control with Tab.
-bool TakesFocus(const ControlDescription& control);
-
-// Sets every control's caption, screen-reader name and description and tooltip; scroll bars
+// Sets every control's screen-reader name and description and tooltip; scroll bars
 // tell screen readers their value as their readout shows it, and described pictures what they
 // show.
 void DescribeControls(const ControlTable& controls);

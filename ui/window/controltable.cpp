@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one list of what the window's controls show and say, in keyboard order: the control panel,
-// the information page, the orbit-shape panel, "Löschen"; then what Tab does not reach.
+// The one list of what the window's controls say to screen readers and in tooltips, and the part
+// each plays; the controls that Tab reaches first, in its order, then the others. What each shows
+// and where it stands: windowlayout.h.
 
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,14 +39,9 @@ ControlTable TForm1::Controls() {
   return {
       {.widget = Button1,
        .role = Button,
-       .caption = "Start",
        .toolTip = "Startet einen neuen Lauf: Die Kurve beginnt links, in der anderen Farbe über den alten."},
-      {.widget = Button3,
-       .role = PairedButton,
-       .caption = "Stop",
-       .toolTip = "Hält die Animation an.",
-       .partner = Button7},
-      {.widget = Button2, .role = Button, .caption = "ENDE", .toolTip = "Beendet das Programm."},
+      {.widget = Button3, .role = PairedButton, .toolTip = "Hält die Animation an.", .partner = Button7},
+      {.widget = Button2, .role = Button, .toolTip = "Beendet das Programm."},
       {.widget = ScrollBar1,
        .role = ScrollBar,
        .name = "Inklinationswinkel",
@@ -61,44 +56,32 @@ ControlTable TForm1::Controls() {
        .toolTip = "Der eingestellte Inklinationswinkel in Grad."},
       {.widget = Button7,
        .role = PairedButton,
-       .caption = "Weiter",
        .toolTip = "Setzt die angehaltene Animation fort.",
        .partner = Button3},
-      {.widget = Button8,
-       .role = Button,
-       .caption = "Info",
-       .toolTip = "Zeigt die Seite mit den Erklärungen (F1)."},
+      {.widget = Button8, .role = Button, .toolTip = "Zeigt die Seite mit den Erklärungen (F1)."},
       {.widget = Button10,
        .role = PairedButton,
-       .caption = "Drehen",
        .description = "Dreht die Szene um 90° um die Hochachse.",
        .toolTip = "Dreht die Szene in einer kurzen Animation um 90° um die senkrechte Achse.",
        .partner = Button11},
       {.widget = Button11,
        .role = PairedButton,
-       .caption = "Zurückdrehen",
        .description = "Dreht die Szene in die Ausgangslage zurück.",
        .toolTip = "Dreht die Szene zurück in die Ausgangslage.",
        .partner = Button10},
       {.widget = RadioButton1,
        .role = RadioButton,
-       .caption = "sichtbar",
        .description = "Rahmen der Bahnebene",
        .toolTip = "Zeigt den Rahmen der Bahnebene."},
       {.widget = RadioButton2,
        .role = RadioButton,
-       .caption = "unsichtbar",
        .description = "Rahmen der Bahnebene",
        .toolTip = "Blendet den Rahmen der Bahnebene aus."},
       {.widget = Button4,
        .role = Button,
-       .caption = "Clipboard",
        .name = "Diagramm in die Zwischenablage kopieren",
        .toolTip = "Diagramm in die Zwischenablage kopieren"},
-      {.widget = Button9,
-       .role = Button,
-       .caption = "Zurück",
-       .toolTip = "Schließt die Seite mit den Erklärungen."},
+      {.widget = Button9, .role = Button, .toolTip = "Schließt die Seite mit den Erklärungen."},
       {.widget = ScrollBar3,
        .role = ScrollBar,
        .name = "Exzentrizität der Ellipse",
@@ -126,7 +109,6 @@ ControlTable TForm1::Controls() {
        .toolTip = "Der eingestellte Periastronwinkel."},
       {.widget = Button5,
        .role = Button,
-       .caption = "Löschen",
        .description = "Löscht die Kurven im Diagramm.",
        .toolTip = "Löscht alle Kurven im Diagramm."},
 
@@ -158,13 +140,5 @@ ControlTable TForm1::Controls() {
       {.widget = Panel2, .role = Panel, .name = "Steuerung"},
       {.widget = Panel5, .role = Panel, .name = "Form der Bahn"},
       {.widget = Panel3, .role = Panel, .name = "Informationsseite"},
-      {.widget = Label1, .role = Label, .caption = "Inklinationswinkel"},
-      {.widget = Label2, .role = Label, .caption = "( Grad )"},
-      {.widget = Label5, .role = Label, .caption = "Szene um 90° "},
-      {.widget = Label6, .role = Label, .caption = "Rahmen der Bahnebene"},
-      {.widget = Label7, .role = Label, .caption = "um die Hochachse"},
-      {.widget = Label8, .role = Label, .caption = "Lage der Ellipse ( Periastronwink.)"},
-      {.widget = Label9, .role = Label, .caption = "Exzentrizität der Ellipse"},
-      {.widget = Label10, .role = Label, .caption = "Binär-Pulsar · 2026"},
   };
 }

@@ -36,6 +36,7 @@
 #include "ui/widgets/outlinebox.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/window/firstactivation.h"
+#include "ui/window/windowlayout.h"
 #include "view/bitmappicture.h"
 #include "view/orbittimer.h"
 
@@ -44,9 +45,6 @@ namespace {
 const QColor WindowColour(0x5D, 0x5D, 0x5D);
 const QColor PanelColour(0x41, 0x41, 0x41);
 const QColor FrameOutlineColour(0xC0, 0xC0, 0xC0);
-
-// Positions of the inclination, eccentricity and periastron bars at start-up.
-constexpr int StartInclination = 45, StartEccentricity = 62, StartPeriastron = -1;
 
 // The controls' face where the machine has it, else the closest sans-serif faces of the same widths.
 QFont ControlFont(int pixelSize, bool bold) {
@@ -66,38 +64,30 @@ void SetBackground(QWidget* widget, QColor colour) {
   widget->setAutoFillBackground(true);
 }
 
-QFrame* MakePanel(QWidget* parent, QRect geometry, QColor colour) {
+QFrame* MakePanel(QWidget* parent) {
   auto* panel = new QFrame(parent);
-  panel->setGeometry(geometry);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
-  SetBackground(panel, colour);
+  SetBackground(panel, PanelColour);
   return panel;
 }
 
-QPushButton* MakeButton(QWidget* parent, QRect geometry, const QFont& font) {
-  auto* button = new QPushButton(parent);
-  button->setGeometry(geometry);
-  button->setFont(font);
+QPushButton* MakeButton(QWidget* parent, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);
   return button;
 }
 
-// Sized to its text when it gets one.
-QLabel* MakeLabel(QWidget* parent, QPoint place, const QFont& font) {
-  auto* label = new QLabel(parent);
-  label->setFont(font);
+QLabel* MakeLabel(QWidget* parent, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
-  label->move(place);
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QFont& font, bool readOnly) {
+QLineEdit* MakeReadout(QWidget* parent, bool readOnly) {
   auto* edit = new QLineEdit(parent);
-  edit->setGeometry(geometry);
-  edit->setFont(font);
   edit->setReadOnly(readOnly);
   edit->setStyleSheet(
       QStringLiteral("QLineEdit { border: 1px solid #000000; background: #FFFFFF; "
@@ -105,25 +95,27 @@ QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QFont& font, bool rea
   return edit;
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, QRect geometry, int minimum, int maximum, int position) {
+QScrollBar* MakeScrollBar(QWidget* parent, BarRange range) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
-  bar->setGeometry(geometry);
-  bar->setRange(minimum, maximum);
-  bar->setValue(position);
+  bar->setRange(range.minimum, range.maximum);
+  bar->setValue(range.position);
   bar->setSingleStep(1);
   bar->setPageStep(1);
   bar->setFocusPolicy(Qt::StrongFocus);
   return bar;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, QRect geometry, const QFont& font) {
-  auto* radio = new QRadioButton(parent);
-  radio->setGeometry(geometry);
-  radio->setFont(font);
+QRadioButton* MakeRadioButton(QWidget* parent, const QString& caption, bool selected) {
+  auto* radio = new QRadioButton(caption, parent);
   QPalette palette = radio->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   radio->setPalette(palette);
+  radio->setChecked(selected);
   return radio;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QTimer* MakeTimer(QObject* parent, int milliseconds) {
@@ -153,10 +145,9 @@ TForm1::TForm1()
   const ControlTable controls = Controls();
   DescribeControls(controls);
   QWidget* previous = nullptr;
-  for (const ControlDescription& control : controls) {
-    if (!TakesFocus(control)) continue;
-    if (previous) setTabOrder(previous, control.widget);
-    previous = control.widget;
+  for (QWidget* control : KeyboardControls()) {
+    if (previous) setTabOrder(previous, control);
+    previous = control;
   }
   Button1->setFocus();
   FormCreate(this);
@@ -166,6 +157,13 @@ TForm1::TForm1()
 
 TForm1::~TForm1() = default;
 
+std::vector<QWidget*> TForm1::KeyboardControls() const {
+  std::vector<QWidget*> controls;
+  for (const std::string_view name : KeyboardOrder())
+    controls.push_back(centralWidget()->findChild<QWidget*>(FromUtf8(name)));
+  return controls;
+}
+
 void TForm1::CreateControls() {
   setWindowTitle(QStringLiteral("Binär-Pulsar PSR 1913+16"));
   setFont(ControlFont(11, false));
@@ -173,24 +171,16 @@ void TForm1::CreateControls() {
   // Kept whole where the screen holds it; else fitted into it, and the client area scrolls.
   setGeometry(FitIntoArea(RestoredWindowBounds, screen()->availableGeometry()));
 
-  // The controls need a client area of 1009 × 705; on a smaller screen the area scrolls.
+  // On a screen smaller than the client area it scrolls.
   auto* scroller = new QScrollArea(this);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setFocusPolicy(Qt::NoFocus);
   SetBackground(scroller->viewport(), WindowColour);
   auto* client = new QWidget;
-  client->setFixedSize(1009 + 8, 705 + 8);
+  client->setFixedSize(ClientWidth, ClientHeight);
   SetBackground(client, WindowColour);
   scroller->setWidget(client);
   setCentralWidget(scroller);
-
-  const QFont regular13 = ControlFont(13, false);
-  const QFont bold13 = ControlFont(13, true);
-
-  // Direct children of the window, in creation order: later ones lie above earlier ones.
-  Image1 = new PictureView(chart_.Picture(), client);
-  Image1->setGeometry(520, 8, 488, 409);
-  Button5 = MakeButton(client, {928, 392, 75, 21}, ControlFont(11, false));
 
   surface_.SetPicture(SceneItem::Image2, LoadResourcePicture(QStringLiteral(":/assets/telescope.bmp")));
   surface_.SetPicture(SceneItem::Image3, LoadResourcePicture(QStringLiteral(":/assets/arrow_right.bmp")));
@@ -198,54 +188,100 @@ void TForm1::CreateControls() {
   surface_.SetPaintHandler([this] { PaintBox1Paint(scene_); });
   // A window that has just been created has never been painted.
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
-  Panel1 = new PictureView(surface_.Screen(), client);
-  Panel1->setGeometry(8, 8, SceneSurface::Width, SceneSurface::Height);
 
-  Panel2 = MakePanel(client, {520, 424, 488, 265}, PanelColour);
-  Shape3 = new OutlineBox(FrameOutlineColour, Panel2);
-  Shape3->setGeometry(16, 136, 289, 57);
-  Label1 = MakeLabel(Panel2, {24, 16}, bold13);
-  Label2 = MakeLabel(Panel2, {152, 16}, regular13);
-  Label5 = MakeLabel(Panel2, {24, 80}, bold13);
-  Label6 = MakeLabel(Panel2, {24, 156}, bold13);
-  Label7 = MakeLabel(Panel2, {24, 104}, bold13);
-  Shape4 = new OutlineBox(FrameOutlineColour, Panel2);
-  Shape4->setGeometry(16, 72, 289, 57);
-  Button1 = MakeButton(Panel2, {336, 20, 129, 25}, bold13);
-  Button3 = MakeButton(Panel2, {336, 60, 129, 25}, bold13);
-  Button2 = MakeButton(Panel2, {336, 180, 129, 25}, bold13);
-  ScrollBar1 = MakeScrollBar(Panel2, {24, 40, 225, 12}, -90, 90, StartInclination);
-  Edit1 = MakeEdit(Panel2, {264, 36, 41, 22}, bold13, false);
-  Button7 = MakeButton(Panel2, {336, 60, 129, 25}, bold13);
-  Button7->hide();
-  Button8 = MakeButton(Panel2, {336, 140, 129, 25}, bold13);
-  Button10 = MakeButton(Panel2, {160, 84, 113, 25}, bold13);
-  Button11 = MakeButton(Panel2, {168, 84, 113, 25}, bold13);
-  Button11->hide();
-  RadioButton1 = MakeRadioButton(Panel2, {216, 144, 73, 17}, regular13);
-  RadioButton2 = MakeRadioButton(Panel2, {216, 168, 81, 17}, regular13);
-  RadioButton1->setChecked(true);
-  Button4 = MakeButton(Panel2, {336, 100, 129, 25}, bold13);
-
-  Panel5 = MakePanel(client, {520, 637, 489, 68}, PanelColour);
-  Label8 = MakeLabel(Panel5, {240, 8}, bold13);
-  Label9 = MakeLabel(Panel5, {16, 8}, bold13);
-  ScrollBar3 = MakeScrollBar(Panel5, {16, 38, 161, 12}, 0, 70, StartEccentricity);
-  ScrollBar4 = MakeScrollBar(Panel5, {240, 38, 185, 12}, -180, 180, StartPeriastron);
-  Edit3 = MakeEdit(Panel5, {184, 31, 33, 22}, bold13, true);
-  Edit4 = MakeEdit(Panel5, {432, 31, 33, 22}, bold13, true);
-
-  Panel3 = MakePanel(client, {8, 8, 1001, 697}, PanelColour);
-  Image5 =
-      new PictureView(QStringLiteral(":/assets/info.jpg"), Panel3, QStringLiteral(":/assets/info_3x.png"));
-  Image5->setGeometry(96, 8, 799, 630);
-  Label10 = MakeLabel(Panel3, {840, 664}, regular13);
-  Button9 = MakeButton(Panel3, {416, 648, 153, 25}, bold13);
-  Panel3->hide();
+  for (const LaidOutControl& laid : WindowLayout)
+    MakeControl(laid, laid.parent.empty() ? client : client->findChild<QWidget*>(FromUtf8(laid.parent)));
+  const auto control = [client]<typename Control>(Control*& member, const char* name) {
+    member = dynamic_cast<Control*>(client->findChild<QWidget*>(QString::fromLatin1(name)));
+    if (!member) qFatal("The layout has no control %s of its kind", name);
+  };
+  control(Image1, "Image1");
+  control(Button5, "Button5");
+  control(Panel1, "Panel1");
+  control(Panel2, "Panel2");
+  control(Shape3, "Shape3");
+  control(Label1, "Label1");
+  control(Label2, "Label2");
+  control(Label5, "Label5");
+  control(Label6, "Label6");
+  control(Label7, "Label7");
+  control(Shape4, "Shape4");
+  control(Button1, "Button1");
+  control(Button3, "Button3");
+  control(Button2, "Button2");
+  control(ScrollBar1, "ScrollBar1");
+  control(Edit1, "Edit1");
+  control(Button7, "Button7");
+  control(Button8, "Button8");
+  control(Button10, "Button10");
+  control(Button11, "Button11");
+  control(RadioButton1, "RadioButton1");
+  control(RadioButton2, "RadioButton2");
+  control(Button4, "Button4");
+  control(Panel5, "Panel5");
+  control(Label8, "Label8");
+  control(Label9, "Label9");
+  control(ScrollBar3, "ScrollBar3");
+  control(ScrollBar4, "ScrollBar4");
+  control(Edit3, "Edit3");
+  control(Edit4, "Edit4");
+  control(Panel3, "Panel3");
+  control(Image5, "Image5");
+  control(Label10, "Label10");
+  control(Button9, "Button9");
 
   Timer2 = MakeTimer(this, 50);
   Timer3 = MakeTimer(this, 50);
   Timer4 = MakeTimer(this, 10);
+}
+
+QWidget* TForm1::MakeControl(const LaidOutControl& laid, QWidget* parent) {
+  const QString caption = FromUtf8(laid.caption);
+  QWidget* control = nullptr;
+  switch (laid.kind) {
+    case ControlKind::SceneView:
+      control = new PictureView(surface_.Screen(), parent);
+      break;
+    case ControlKind::ChartView:
+      control = new PictureView(chart_.Picture(), parent);
+      break;
+    case ControlKind::PageView:
+      control = new PictureView(QStringLiteral(":/assets/info.jpg"), parent,
+                                QStringLiteral(":/assets/info_3x.png"));
+      break;
+    case ControlKind::Panel:
+      control = MakePanel(parent);
+      break;
+    case ControlKind::Outline:
+      control = new OutlineBox(FrameOutlineColour, parent);
+      break;
+    case ControlKind::Button:
+      control = MakeButton(parent, caption);
+      break;
+    case ControlKind::Label:
+      control = MakeLabel(parent, caption);
+      break;
+    case ControlKind::ScrollBar:
+      control = MakeScrollBar(parent, laid.range);
+      break;
+    case ControlKind::Readout:
+      control = MakeReadout(parent, laid.readOnly);
+      break;
+    case ControlKind::RadioButton:
+      control = MakeRadioButton(parent, caption, laid.selected);
+      break;
+  }
+  control->setObjectName(FromUtf8(laid.name));
+  if (laid.fontPixels != 0) control->setFont(ControlFont(laid.fontPixels, laid.bold));
+  const ControlPlace& place = laid.place;
+  if (laid.kind == ControlKind::Label) {
+    control->adjustSize();
+    control->move(place.left, place.top);
+  } else {
+    control->setGeometry(place.left, place.top, place.width, place.height);
+  }
+  if (laid.hidden) control->hide();
+  return control;
 }
 
 // Additions for the classroom and for keyboard and screen-reader users; at 100 % outside full
@@ -285,10 +321,8 @@ void TForm1::AddHelpers(const ControlTable& controls) {
                          QDate::currentDate()});
   });
 
-  std::vector<QWidget*> focusable;
   std::vector<ButtonPair> pairs;
   for (const ControlDescription& control : controls) {
-    if (TakesFocus(control)) focusable.push_back(control.widget);
     // Each pair once.
     if (control.role == ControlRole::PairedButton && control.widget < control.partner)
       pairs.emplace_back(static_cast<QPushButton*>(control.widget),
@@ -296,7 +330,7 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   }
   // The information page's words for screen readers, under its picture.
   QWidget* const pageWords = LayTextUnder(Image5, QStringLiteral("Erklärungen"), InfoPageWords());
-  keyboard_ = std::make_unique<KeyboardAccess>(*this, focusable, pairs,
+  keyboard_ = std::make_unique<KeyboardAccess>(*this, KeyboardControls(), pairs,
                                                CoveringPage{Panel3, Button8, Button9, pageWords});
   connect(this, &TForm1::HandlerFinished, keyboard_.get(), &KeyboardAccess::SettleFocus);
   focusMark_ = std::make_unique<FocusMark>(this);
@@ -582,9 +616,8 @@ void TForm1::Button9Click(QObject*) {
 void TForm1::Button5Click(QObject*) { ClearChart(); }
 
 void TForm1::ShowStartValues() {
-  ScrollBar1->setValue(StartInclination);
-  ScrollBar3->setValue(StartEccentricity);
-  ScrollBar4->setValue(StartPeriastron);
+  for (QScrollBar* bar : {ScrollBar1, ScrollBar3, ScrollBar4})
+    bar->setValue(LaidOut(bar->objectName().toStdString()).range.position);
 }
 
 void TForm1::Button4Click(QObject*) {

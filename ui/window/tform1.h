@@ -39,6 +39,7 @@ class ReadoutEntry;
 class RestoredWindowFitter;
 class SlowMotion;
 class ZoomControl;
+struct LaidOutControl;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -158,6 +159,9 @@ class TForm1 : public QMainWindow {
 
  private:
   void CreateControls();
+  // Every control that Tab reaches, in the order it does.
+  std::vector<QWidget*> KeyboardControls() const;
+  QWidget* MakeControl(const LaidOutControl& laid, QWidget* parent);
   void BindHandlers();
   void AddHelpers(const ControlTable& controls);
   void MakeCommands();

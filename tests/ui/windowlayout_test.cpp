@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window is built from its table: every row's control under its name, in its parent, at its
+// place, with its caption, font and start-up state. layout_test checks the places against numbers
+// of its own; this one that nothing is lost between the table and the widgets.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "tests/support/widgettestmain.h"
+#include "tests/ui/formfixture.h"
+#include "ui/widgets/pictureview.h"
+#include "ui/window/windowlayout.h"
+
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyRowBecomesItsControl() {
+    StartedForm form;
+    QWidget* const client = form->Panel1->parentWidget();
+    for (const LaidOutControl& laid : WindowLayout) {
+      const QString name = FromUtf8(laid.name);
+      QWidget* const control = client->findChild<QWidget*>(name);
+      QVERIFY2(control, qPrintable(name));
+      QCOMPARE(control->parentWidget()->objectName(),
+               laid.parent.empty() ? QString() : FromUtf8(laid.parent));
+      const QRect place = LaidOutPlace(laid.name);
+      if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), FromUtf8(laid.caption));
+        QCOMPARE(label->pos(), place.topLeft());
+        QCOMPARE(label->size(), label->sizeHint());
+      } else {
+        QCOMPARE(control->geometry(), place);
+      }
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QCOMPARE(button->text(), FromUtf8(laid.caption));
+        QCOMPARE(button->isChecked(), laid.selected);
+      }
+      if (laid.fontPixels != 0) {
+        QCOMPARE(control->font().pixelSize(), laid.fontPixels);
+        QCOMPARE(control->font().bold(), laid.bold);
+      }
+      QCOMPARE(control->isHidden(), laid.hidden);
+      if (auto* bar = qobject_cast<QScrollBar*>(control)) {
+        QCOMPARE(bar->minimum(), laid.range.minimum);
+        QCOMPARE(bar->maximum(), laid.range.maximum);
+        QCOMPARE(bar->value(), laid.range.position);
+      }
+      if (auto* readout = qobject_cast<QLineEdit*>(control)) QCOMPARE(readout->isReadOnly(), laid.readOnly);
+    }
+  }
+};
+
+PULSAR_WIDGET_TEST_MAIN(WindowLayoutTest)
+#include "windowlayout_test.moc"
