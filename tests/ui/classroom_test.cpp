@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -37,6 +38,7 @@
 #include "ui/classroom/zoomcontrol.h"
 #include "ui/widgets/focusmark.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/window/windowcommands.h"
 
 namespace {
 
@@ -512,6 +514,22 @@ class ClassroomTest : public QObject {
     QVERIFY(form->ScrollBar3->toolTip().contains(QStringLiteral("0,00")));
     QVERIFY(form->ScrollBar3->toolTip().contains(QStringLiteral("0,70")));
     QVERIFY(form->ScrollBar4->toolTip().contains(QStringLiteral("0° bis 360°")));
+  }
+
+  // Tests, menus and other programs find a command by its id; each has one of its own.
+  void everyCommandHasAnId() {
+    StartedForm form;
+    QSet<QString> ids;
+    for (QAction* action : form->findChildren<QAction*>()) {
+      if (action->menu() || action->isSeparator() || action->parent() == form->Menu().Menu()) continue;
+      QVERIFY2(!action->objectName().isEmpty(), qPrintable(action->text()));
+      QVERIFY2(!ids.contains(action->objectName()), qPrintable(action->objectName()));
+      ids.insert(action->objectName());
+      QCOMPARE(form->Commands().Action(action->objectName()), action);
+    }
+    QCOMPARE(ids.size(), 17);
+    for (QAction* entry : form->Menu().Menu()->actions())
+      QVERIFY(entry->isSeparator() || ids.contains(entry->objectName()));
   }
 
   void chartMenuOffersEveryCommandByName() {

@@ -30,6 +30,7 @@
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/window/windowcommands.h"
 #include "view/chart.h"
 #include "view/measurements.h"
 
@@ -335,9 +336,7 @@ class MeasureTest : public QObject {
     {
       StartedForm again;
       QCOMPARE(again->Timer4->interval(), 40);
-      QAction* slowMotion = nullptr;
-      for (QAction* action : again->Menu().Menu()->actions())
-        if (action->text() == QStringLiteral("Zeitlupe")) slowMotion = action;
+      QAction* const slowMotion = again->Commands().Action(u"slowMotion");
       QVERIFY(slowMotion && slowMotion->isCheckable() && slowMotion->isChecked());
       Press(*again, Qt::Key_L, Qt::ControlModifier);
       QCOMPARE(again->Timer4->interval(), 10);

@@ -11,6 +11,7 @@
 
 #include "sim/readouts.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/window/spokenwords.h"
 #include "ui/window/tform1.h"
 
 namespace {
@@ -120,7 +121,7 @@ ControlTable TForm1::Controls() {
        .toolTip =
            "Die beiden Neutronensterne auf ihren Bahnen: grau der Pulsar, gelb sein Begleiter. Unten das "
            "Radioteleskop, der Beobachter auf der Erde.",
-       .describe = [this] { return DescribeScene(); }},
+       .describe = [this] { return SpokenWords::Scene(*this); }},
       {.widget = Image1,
        .role = Picture,
        .name = "Diagramm der Radialgeschwindigkeit",

@@ -19,7 +19,6 @@
 
 #include "sim/orbit.h"
 #include "sim/readouts.h"
-#include "ui/accessibility/announcer.h"
 #include "ui/accessibility/dialogfocusreturn.h"
 #include "ui/accessibility/keyboardaccess.h"
 #include "ui/accessibility/popupactivation.h"
@@ -36,6 +35,8 @@
 #include "ui/widgets/outlinebox.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/window/firstactivation.h"
+#include "ui/window/spokenwords.h"
+#include "ui/window/windowcommands.h"
 #include "ui/window/windowlayout.h"
 #include "view/bitmappicture.h"
 #include "view/orbittimer.h"
@@ -336,8 +337,9 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   focusMark_ = std::make_unique<FocusMark>(this);
   connect(zoom_.get(), &ZoomControl::Zoomed, focusMark_.get(), &FocusMark::SetScale);
 
-  MakeCommands();
-  AnnounceEvents();
+  commands_ = std::make_unique<WindowCommands>(*this);
+  chartMenu_ = std::make_unique<ChartMenu>(*Image1, commands_->MenuEntries());
+  words_ = std::make_unique<SpokenWords>(*this);
   QuietenPopupActivation(this);
   zoom_->RestoreRemembered();
 }

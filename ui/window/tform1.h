@@ -25,7 +25,6 @@ class QRadioButton;
 class QScrollBar;
 class QTimer;
 class ChartExport;
-class Announcer;
 class ChartMenu;
 class DialogFocusReturn;
 class ChartPrinting;
@@ -38,6 +37,8 @@ class PictureView;
 class ReadoutEntry;
 class RestoredWindowFitter;
 class SlowMotion;
+class SpokenWords;
+class WindowCommands;
 class ZoomControl;
 struct LaidOutControl;
 
@@ -90,6 +91,7 @@ class TForm1 : public QMainWindow {
   QPushButton* Button5;        // Löschen, on the chart
 
   SimulationState& State() { return state_; }
+  const SimulationState& State() const { return state_; }
   SceneSurface& Surface() { return surface_; }
   const VelocityChart& Chart() const { return chart_; }
   // The user's decimal separator, as the eccentricity readout and the measurements file show it.
@@ -104,6 +106,8 @@ class TForm1 : public QMainWindow {
   ChartReadout& Readout() const { return *readout_; }
   SlowMotion& Slow() const { return *slowMotion_; }
   ChartPrinting& Printing() const { return *printing_; }
+  WindowCommands& Commands() const { return *commands_; }
+  SpokenWords& Words() const { return *words_; }
 
   // "Startwerte": the three orbit bars go back to their start-up positions, each through its
   // own change handler, as if moved there: inclination, then eccentricity, then periastron.
@@ -164,11 +168,7 @@ class TForm1 : public QMainWindow {
   QWidget* MakeControl(const LaidOutControl& laid, QWidget* parent);
   void BindHandlers();
   void AddHelpers(const ControlTable& controls);
-  void MakeCommands();
   void ClearChart();
-  // What screen readers hear: the announcements, and the pictures in words.
-  void AnnounceEvents();
-  QString DescribeScene() const;
   void ShowError(const char* message);
   void RepaintMarkedRegions();
   void SetViewToRestAngle();
@@ -191,8 +191,9 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<ChartReadout> readout_;
   std::unique_ptr<SlowMotion> slowMotion_;
   std::unique_ptr<ChartPrinting> printing_;
+  std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<ChartMenu> chartMenu_;
   std::unique_ptr<KeyboardAccess> keyboard_;
   std::unique_ptr<FocusMark> focusMark_;
-  std::unique_ptr<Announcer> announcer_;
+  std::unique_ptr<SpokenWords> words_;
 };
