@@ -59,7 +59,7 @@ git ls-files -z --cached --others --exclude-standard | xargs -0 -I{} sh -c '[ ! 
   tar -cf - -T - | tar -xf - -C "$work/source/$source"
 
 if [ -n "$build_only" ]; then
-  dpkg-checkbuilddeps || fail "install the missing build dependencies first (tools/deps.sh installs them)"
+  dpkg-checkbuilddeps || fail "install the missing build dependencies first (tools/deps.sh build run test installs them)"
   echo "== dpkg-buildpackage in $work/source/$source"
   (cd "$work/source/$source" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 || {
     tail -n 40 "$work/build.log"

@@ -1,27 +1,40 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing need, when any is missing;
-# packages given as arguments are added (tools/windows/build.sh names those of the Windows build).
+# Installs the Debian 12 packages of the sets named, when any of them is missing:
+#
+#   tools/deps.sh SET...
+#
+#   build      compiler, CMake and Ninja, Qt's development files, what the display check links
+#   run        what the program needs at run time beyond that: Qt's German texts, the layout's fonts
+#   test       the unit, widget, assets and source tests and the benchmarks
+#   e2e        the end-to-end tests: X, a window manager, Wayland, the clipboard, Orca
+#   packaging  the Debian package, its checks and the installed files' validators
+#   windows    the Windows build and Wine
+#
 # PULSAR_SKIP_DEPS=1 skips it all, for a machine that has the packages and no sudo.
 set -euo pipefail
 [ "${PULSAR_SKIP_DEPS:-0}" = 1 ] && exit 0
+[ $# -gt 0 ] || { echo "usage: tools/deps.sh SET... (build run test e2e packaging windows)" >&2; exit 2; }
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libwayland-dev qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
-  locales-all  # the readout tests compare the German and the point-decimal number formats
-  desktop-file-utils appstream man-db
-  dpkg-dev debhelper lintian debootstrap autopkgtest
-  xvfb xauth openbox xdotool xclip x11-utils imagemagick procps python3
-  poppler-utils  # reads the printed PDF page back
-  weston qt6-wayland wl-clipboard
-  clang-format
-  dbus-daemon at-spi2-core python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd  # the screen-reader test
-  "$@"
-)
+packages=()
+for set in "$@"; do
+  case $set in
+    build) packages+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+                      libwayland-dev) ;;
+    run) packages+=(qt6-translations-l10n fonts-liberation fonts-dejavu-core) ;;
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 fonts-dejavu-extra clang-format
+                     locales-all) ;;  # the readout tests compare the German and the point-decimal formats
+    e2e) packages+=(xvfb xauth openbox xdotool xclip x11-utils imagemagick procps
+                    poppler-utils  # reads the printed PDF page back
+                    weston qt6-wayland wl-clipboard
+                    dbus-daemon at-spi2-core python3-pyatspi
+                    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd) ;;
+    packaging) packages+=(dpkg-dev debhelper lintian debootstrap autopkgtest desktop-file-utils appstream man-db) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                        wine wine64 nsis googletest dpkg-dev patch) ;;
+    *) echo "tools/deps.sh: no set named $set" >&2; exit 2 ;;
+  esac
+done
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

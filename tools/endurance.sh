@@ -19,7 +19,7 @@ if [ $# -gt 0 ] && [[ $1 != -* ]]; then
   shift
 else
   build=${BUILD_DIR:-build}
-  tools/deps.sh
+  tools/deps.sh build run test e2e
   cmake --preset default -B "$build" >/dev/null
   cmake --build "$build" --target binaerpulsar layout_json
   program=$build/ui/binaerpulsar

@@ -4,7 +4,7 @@
 # program of bench/, three rounds (tools/measure.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
+tools/deps.sh build run test e2e
 cmake --preset default >/dev/null
 cmake --build build --target binaerpulsar minimalwindow layout_json
 export BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json

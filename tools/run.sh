@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up what is missing, builds and starts the program.
+# Sets up what building and running need when it is missing, builds the program alone (no tests)
+# and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
-cmake --preset default >/dev/null
-cmake --build build
-exec build/ui/binaerpulsar
+tools/deps.sh build run
+cmake --preset program >/dev/null
+cmake --build build-program
+exec build-program/ui/binaerpulsar

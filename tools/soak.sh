@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 ticks=${1:-100000000}
 build=${BUILD_DIR:-build-soak}
-tools/deps.sh
+tools/deps.sh build test
 cmake --preset soak -B "$build" >/dev/null
 cmake --build "$build" --target orbit_soak_test
 echo "orbit_soak_test with PULSAR_SOAK_TICKS=$ticks"

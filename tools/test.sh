@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up what is missing, builds, and runs every test headless: all tests in the normal build, then
-# all but the end-to-end tests again under AddressSanitizer and UndefinedBehaviorSanitizer. Last, the
-# program alone in a fresh folder with tests and benchmarks off, which needs neither GoogleTest nor Python.
-# Then the Windows build (its cross Qt made first when the cache lacks it) and its tests under Wine.
+# Sets up what testing needs when it is missing, builds, and runs every test headless: all tests in
+# the normal build, then all but the end-to-end tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Then the program alone in a fresh folder with tests and benchmarks off,
+# which needs neither GoogleTest nor Python. Last, the Windows build (its cross Qt made first when
+# the cache lacks it) and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
+tools/deps.sh build run test e2e packaging
 unset DISPLAY WAYLAND_DISPLAY
 
 cmake --preset default >/dev/null
@@ -17,10 +18,9 @@ cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure -LE 'e2e|windows'
 
-rm -rf build-minimal
-cmake -S . -B build-minimal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPULSAR_WERROR=ON \
-  -DBUILD_TESTING=OFF -DPULSAR_BENCHMARKS=OFF >/dev/null
-cmake --build build-minimal
+rm -rf build-program
+cmake --preset program >/dev/null
+cmake --build build-program
 
 tools/windows/build.sh
 ctest --test-dir build --output-on-failure -L windows

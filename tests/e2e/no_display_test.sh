@@ -42,7 +42,7 @@ if [ -n "$refusing_display" ]; then
   cases+=(
     "refused authorisation|DISPLAY=$refusing_display XAUTHORITY=$work/none||„$refusing_display“ verweigert")
 else
-  echo "SKIPPED refused authorisation: Xvfb and xauth are needed (tools/deps.sh installs them)"
+  echo "SKIPPED refused authorisation: Xvfb and xauth are needed (tools/deps.sh e2e installs them)"
 fi
 
 failed=0

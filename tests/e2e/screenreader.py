@@ -77,7 +77,7 @@ def skip_reason():
     """Why the screen-reader tests cannot run here, or None."""
     missing = missing_packages()
     if missing:
-        return f"needs the Debian packages {', '.join(missing)} (tools/deps.sh installs them)"
+        return f"needs the Debian packages {', '.join(missing)} (tools/deps.sh e2e installs them)"
     if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
         return "needs a D-Bus session of its own: run the test inside dbus-run-session"
     return None

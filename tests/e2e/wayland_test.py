@@ -115,7 +115,7 @@ class WaylandProgram:
 
 
 @unittest.skipIf(missing_packages(), f"needs the Debian packages {', '.join(missing_packages())} "
-                 "(tools/deps.sh installs them)")
+                 "(tools/deps.sh e2e installs them)")
 class WaylandTest(unittest.TestCase):
     def setUp(self):
         self.desktop = Desktop(tempfile.mkdtemp(prefix="wayland-", dir=settings.work_dir), window_manager=False)

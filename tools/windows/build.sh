@@ -6,8 +6,7 @@
 # `ctest --test-dir build -L windows` then runs the tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-tools/deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  wine wine64 nsis googletest dpkg-dev patch
+tools/deps.sh build run windows
 
 PULSAR_QT_WINDOWS=$(tools/windows/qt.sh | tail -n 1)
 export PULSAR_QT_WINDOWS
