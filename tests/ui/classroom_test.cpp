@@ -519,17 +519,18 @@ class ClassroomTest : public QObject {
   // Tests, menus and other programs find a command by its id; each has one of its own.
   void everyCommandHasAnId() {
     StartedForm form;
+    // What the keys reach and what the chart's menu lists.
+    QSet<QAction*> commands;
+    for (QAction* action : form->actions() + form->Menu().Menu()->actions())
+      if (!action->isSeparator()) commands.insert(action);
     QSet<QString> ids;
-    for (QAction* action : form->findChildren<QAction*>()) {
-      if (action->menu() || action->isSeparator() || action->parent() == form->Menu().Menu()) continue;
+    for (QAction* action : commands) {
       QVERIFY2(!action->objectName().isEmpty(), qPrintable(action->text()));
-      QVERIFY2(!ids.contains(action->objectName()), qPrintable(action->objectName()));
       ids.insert(action->objectName());
       QCOMPARE(form->Commands().Action(action->objectName()), action);
     }
+    QCOMPARE(ids.size(), commands.size());
     QCOMPARE(ids.size(), 17);
-    for (QAction* entry : form->Menu().Menu()->actions())
-      QVERIFY(entry->isSeparator() || ids.contains(entry->objectName()));
   }
 
   void chartMenuOffersEveryCommandByName() {

@@ -20,7 +20,7 @@ QString ColourName(Colour colour) {
 
 }  // namespace
 
-SpokenWords::SpokenWords(TForm1& window) : QObject(&window), announcer_(std::make_unique<Announcer>(window)) {
+SpokenWords::SpokenWords(TForm1& window) : announcer_(std::make_unique<Announcer>(window)) {
   Announcer* const say = announcer_.get();
   TForm1* const w = &window;
   connect(w, &TForm1::RunStarted, say, [w, say](int run) {

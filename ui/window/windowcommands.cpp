@@ -31,7 +31,7 @@ QKeySequence Key(QKeyCombination combination) { return QKeySequence(combination)
 
 }  // namespace
 
-WindowCommands::WindowCommands(TForm1& window) : QObject(&window) {
+WindowCommands::WindowCommands(TForm1& window) {
   TForm1* const w = &window;
   const Command commands[] = {
       {.id = "saveChart",
