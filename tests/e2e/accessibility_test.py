@@ -3,6 +3,7 @@
 """What a screen reader finds in the window: the accessibility tree read through AT-SPI, as Orca
 reads it. Runs inside a D-Bus session of its own (dbus-run-session), on a private Xvfb.
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     dbus-run-session -- python3 accessibility_test.py --program build/ui/binaerpulsar --assets assets
         [--work-dir folder] [unittest options]
 """

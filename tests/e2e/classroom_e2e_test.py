@@ -4,6 +4,7 @@
 fits, a run draws its curve there, Ctrl+S saves the chart under a typed name, and the next start
 comes up as the last one ended. Saving the chart to a full disk says so and keeps the old file.
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     classroom_e2e_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 

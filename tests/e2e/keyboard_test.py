@@ -3,6 +3,7 @@
 """A lesson given with the keyboard only: real key presses from outside, judged by what the screen
 shows, the focus mark among it.
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     keyboard_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 

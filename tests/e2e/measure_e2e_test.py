@@ -6,6 +6,7 @@ the cursor on the curve. Ctrl+P and Return in Qt's print dialog, where no printe
 to a PDF file, which poppler-utils read back. The screenshots and the page stay in the work folder
 to be looked at.
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     measure_e2e_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 

@@ -5,6 +5,7 @@ the title bar: the window comes back with its whole frame on the screen, the tit
 so that it can still be moved. The frame is read as the window manager states it
 (_NET_FRAME_EXTENTS) around the client area that xwininfo reports.
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     restore_e2e_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 

@@ -5,6 +5,7 @@ the German lines of Orca's debug log ("SPEECH OUTPUT: '...'" and the lines of "s
 inside a D-Bus session of its own, on a private Xvfb with openbox. Everything Orca said in the
 lesson is written to lesson-speech.txt in the work folder, step by step.
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     dbus-run-session -- python3 screenreader_test.py --program build/ui/binaerpulsar --assets assets
         [--work-dir folder] [unittest options]
 

@@ -4,6 +4,7 @@
 the start-up picture (tracks, frame, telescope, both markers at their start places) within 3 s, and
 no earlier screenshot may show the scene as it was built (markers at their design places).
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     startup_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 

@@ -7,6 +7,7 @@ need one). Qt's Wayland plugin (qt6-wayland) draws the window; wl-paste (wl-clip
 The clipboard's error path is not tested here: a Wayland client cannot tell whether the compositor
 took its offer, so a refused clipboard never reaches the program.
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     wayland_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 

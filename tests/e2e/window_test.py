@@ -4,6 +4,7 @@
 with real clicks, drags and key presses at the places of its controls, and judged only by what the
 screen and the clipboard show.
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     window_test.py --program build/ui/binaerpulsar --assets assets [--work-dir folder] [unittest options]
 """
 
@@ -13,7 +14,7 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import (BUTTON_ON_CHART, CHART, CONTROLS, SCENE, Desktop, Picture, Program, centre, run_test_module,
+from desktop import (BUTTON_ON_CHART, CHART, CONTROLS, PLACES, SCENE, Desktop, Picture, Program, centre, run_test_module,
                      scene_to_window, scroll_bar_thumb, wait_until)
 
 # Colours as the screen shows them, 0xRRGGBB.
@@ -26,7 +27,7 @@ WHITE = 0xFFFFFF
 
 SKY = (SCENE[0], SCENE[1], SCENE[2], 576)  # the scene above the telescope
 ARROW_BOX = (SCENE[0] + 188, SCENE[1] + 408, 120, 120)
-INFO_PICTURE = (104, 16, 799, 630)
+INFO_PICTURE = PLACES["Image5"]
 # Points of the information page's grey panel around its picture, the "Löschen" button among them.
 INFO_PANEL_POINTS = [(20, 20), (50, 300), (300, 690), (950, 100), centre(CONTROLS["Löschen"]), (1000, 700)]
 CHART_AXIS_COLUMNS = (27, 28)  # the vertical axis; the time axis is rows 202 and 203

@@ -113,28 +113,8 @@ class AccessibleNamesTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
     StartedForm form;
-    TForm1& f = *form;
-    const std::pair<const char*, QWidget*> controls[] = {{"Button1", f.Button1},
-                                                         {"Button3", f.Button3},
-                                                         {"Button7", f.Button7},
-                                                         {"Button2", f.Button2},
-                                                         {"Button8", f.Button8},
-                                                         {"Button9", f.Button9},
-                                                         {"Button10", f.Button10},
-                                                         {"Button11", f.Button11},
-                                                         {"Button4", f.Button4},
-                                                         {"Button5", f.Button5},
-                                                         {"RadioButton1", f.RadioButton1},
-                                                         {"RadioButton2", f.RadioButton2},
-                                                         {"Edit1", f.Edit1},
-                                                         {"Edit3", f.Edit3},
-                                                         {"Edit4", f.Edit4},
-                                                         {"Panel1", f.Panel1},
-                                                         {"Image1", f.Image1},
-                                                         {"Image5", f.Image5}};
-    QWidget* widget = nullptr;
-    for (const auto& [key, candidate] : controls)
-      if (control == QLatin1String(key)) widget = candidate;
+    // Found by its object name, the name of its member.
+    QWidget* const widget = form->findChild<QWidget*>(control);
     QVERIFY(widget);
     QAccessibleInterface* reader = Interface(widget);
     QCOMPARE(reader->text(QAccessible::Name), name);

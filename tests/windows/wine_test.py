@@ -4,6 +4,7 @@
 is: its start-up picture against the Linux program's, a run, the clipboard seen from X, saving the chart,
 ENDE; then the setup program run silently, the installed program started and uninstalled again.
 
+    BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json \\
     wine_test.py --program build-windows/binaerpulsar.exe --linux-program build/ui/binaerpulsar
                  --setup build-windows/Binaerpulsar-Setup-1.0.0.exe --wine tools/windows/wine.sh
                  --assets assets [--work-dir folder] [unittest options]
