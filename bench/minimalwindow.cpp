@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/window/windowlayout.h"
+#include "ui/window/layoutplacement.h"
 
 namespace {
 
@@ -39,8 +39,6 @@ QFont SansSerif(int pixelSize, bool bold) {
   font.setBold(bold);
   return font;
 }
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // What the readouts show at start-up.
 const QHash<QString, QString> Readouts = {{QStringLiteral("Edit1"), QStringLiteral("45")},
@@ -92,9 +90,9 @@ class MinimalWindow : public QWidget {
     // The shown controls of the window's table, with Qt's plain widgets.
     QHash<QString, QWidget*> made;
     for (const LaidOutControl& laid : WindowLayout) {
-      QWidget* parent = laid.parent.empty() ? this : made.value(FromUtf8(laid.parent));
+      QWidget* parent = laid.parent.empty() ? this : made.value(LayoutText(laid.parent));
       if (laid.hidden || !parent) continue;
-      const QString caption = FromUtf8(laid.caption);
+      const QString caption = LayoutText(laid.caption);
       QWidget* control = nullptr;
       switch (laid.kind) {
         case ControlKind::SceneView:
@@ -128,22 +126,16 @@ class MinimalWindow : public QWidget {
           control = new QScrollBar(Qt::Horizontal, parent);
           break;
         case ControlKind::Readout:
-          control = new QLineEdit(Readouts.value(FromUtf8(laid.name)), parent);
+          control = new QLineEdit(Readouts.value(LayoutText(laid.name)), parent);
           break;
         case ControlKind::RadioButton:
           control = new QRadioButton(caption, parent);
           static_cast<QRadioButton*>(control)->setChecked(laid.selected);
           break;
       }
-      made.insert(FromUtf8(laid.name), control);
+      made.insert(LayoutText(laid.name), control);
       if (laid.fontPixels != 0) control->setFont(SansSerif(laid.fontPixels, laid.bold));
-      const ControlPlace& place = laid.place;
-      if (laid.kind == ControlKind::Label) {
-        control->adjustSize();
-        control->move(place.left, place.top);
-      } else {
-        control->setGeometry(place.left, place.top, place.width, place.height);
-      }
+      PlaceAsLaidOut(*control, laid);
     }
     // The chart's view shows the picture only.
     chartView_->resize(chartView_->width(), chart_.height());

@@ -13,13 +13,7 @@
 #include "tests/support/widgettestmain.h"
 #include "tests/ui/formfixture.h"
 #include "ui/widgets/pictureview.h"
-#include "ui/window/windowlayout.h"
-
-namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
+#include "ui/window/layoutplacement.h"
 
 class WindowLayoutTest : public QObject {
   Q_OBJECT
@@ -29,21 +23,21 @@ class WindowLayoutTest : public QObject {
     StartedForm form;
     QWidget* const client = form->Panel1->parentWidget();
     for (const LaidOutControl& laid : WindowLayout) {
-      const QString name = FromUtf8(laid.name);
+      const QString name = LayoutText(laid.name);
       QWidget* const control = client->findChild<QWidget*>(name);
       QVERIFY2(control, qPrintable(name));
       QCOMPARE(control->parentWidget()->objectName(),
-               laid.parent.empty() ? QString() : FromUtf8(laid.parent));
+               laid.parent.empty() ? QString() : LayoutText(laid.parent));
       const QRect place = LaidOutPlace(laid.name);
       if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->text(), FromUtf8(laid.caption));
+        QCOMPARE(label->text(), LayoutText(laid.caption));
         QCOMPARE(label->pos(), place.topLeft());
         QCOMPARE(label->size(), label->sizeHint());
       } else {
         QCOMPARE(control->geometry(), place);
       }
       if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        QCOMPARE(button->text(), FromUtf8(laid.caption));
+        QCOMPARE(button->text(), LayoutText(laid.caption));
         QCOMPARE(button->isChecked(), laid.selected);
       }
       if (laid.fontPixels != 0) {

@@ -35,9 +35,9 @@
 #include "ui/widgets/outlinebox.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/window/firstactivation.h"
+#include "ui/window/layoutplacement.h"
 #include "ui/window/spokenwords.h"
 #include "ui/window/windowcommands.h"
-#include "ui/window/windowlayout.h"
 #include "view/bitmappicture.h"
 #include "view/orbittimer.h"
 
@@ -115,10 +115,6 @@ QRadioButton* MakeRadioButton(QWidget* parent, const QString& caption, bool sele
   return radio;
 }
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QTimer* MakeTimer(QObject* parent, int milliseconds) {
   auto* timer = new QTimer(parent);
   timer->setInterval(milliseconds);
@@ -161,7 +157,7 @@ TForm1::~TForm1() = default;
 std::vector<QWidget*> TForm1::KeyboardControls() const {
   std::vector<QWidget*> controls;
   for (const std::string_view name : KeyboardOrder())
-    controls.push_back(centralWidget()->findChild<QWidget*>(FromUtf8(name)));
+    controls.push_back(centralWidget()->findChild<QWidget*>(LayoutText(name)));
   return controls;
 }
 
@@ -191,7 +187,7 @@ void TForm1::CreateControls() {
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
 
   for (const LaidOutControl& laid : WindowLayout)
-    MakeControl(laid, laid.parent.empty() ? client : client->findChild<QWidget*>(FromUtf8(laid.parent)));
+    MakeControl(laid, laid.parent.empty() ? client : client->findChild<QWidget*>(LayoutText(laid.parent)));
   const auto control = [client]<typename Control>(Control*& member, const char* name) {
     member = dynamic_cast<Control*>(client->findChild<QWidget*>(QString::fromLatin1(name)));
     if (!member) qFatal("The layout has no control %s of its kind", name);
@@ -237,7 +233,7 @@ void TForm1::CreateControls() {
 }
 
 QWidget* TForm1::MakeControl(const LaidOutControl& laid, QWidget* parent) {
-  const QString caption = FromUtf8(laid.caption);
+  const QString caption = LayoutText(laid.caption);
   QWidget* control = nullptr;
   switch (laid.kind) {
     case ControlKind::SceneView:
@@ -272,15 +268,9 @@ QWidget* TForm1::MakeControl(const LaidOutControl& laid, QWidget* parent) {
       control = MakeRadioButton(parent, caption, laid.selected);
       break;
   }
-  control->setObjectName(FromUtf8(laid.name));
+  control->setObjectName(LayoutText(laid.name));
   if (laid.fontPixels != 0) control->setFont(ControlFont(laid.fontPixels, laid.bold));
-  const ControlPlace& place = laid.place;
-  if (laid.kind == ControlKind::Label) {
-    control->adjustSize();
-    control->move(place.left, place.top);
-  } else {
-    control->setGeometry(place.left, place.top, place.width, place.height);
-  }
+  PlaceAsLaidOut(*control, laid);
   if (laid.hidden) control->hide();
   return control;
 }
