@@ -31,13 +31,14 @@ usage() {
   exit 2
 }
 [ "$(id -u)" -eq 0 ] || fail "needs root for debootstrap, mount and chroot"
+self=$(realpath "$0")
 
 if [ "${1:-}" = run ]; then
   shift
   # The mounts live in a mount namespace of their own, which the kernel takes down when its last process
-  # ends, however that ends; the host never sees them, so no later rm -rf of the root can reach its
-  # /dev or /proc through one.
-  exec unshare --mount --propagation private -- "$0" run-unshared "$@"
+  # ends, however that ends; the host never sees them, so no later rm -rf of the root can reach the
+  # host's /dev or /proc through one.
+  exec unshare --mount --propagation private -- "$self" run-unshared "$@"
 fi
 
 if [ "${1:-}" = run-unshared ]; then
@@ -75,7 +76,7 @@ if [ "${1:-}" = run-unshared ]; then
   status=0
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
     DEBIAN_FRONTEND=noninteractive "$@" || status=$?
-  # Helpers that the command started, such as an accessibility bus, may outlive it and would keep the
+  # Programs that the command started, such as an accessibility bus, may outlive it and would keep the
   # namespace alive. Those of other runs in the same root are in other namespaces and go on.
   leftovers=()
   for process in /proc/[0-9]*; do
@@ -110,21 +111,10 @@ case $release in
 esac
 # Sorted, so that the same packages in another order find the same root.
 mapfile -t packages < <(printf '%s\n' "$@" | sort -u | sed '/^$/d')
-command -v debootstrap >/dev/null || fail "debootstrap is missing (Debian package debootstrap)"
 
-if [ -z "$mirror" ]; then
-  . /etc/os-release
-  targets=$(apt-get indextargets --format '$(CODENAME) $(REPO_URI)' 'Created-By: Packages' 2>/dev/null)
-  mirror=$(awk -v release="$release" '$1 == release { print $2; exit }' <<<"$targets")
-  # A Debian mirror carries every current release, so the machine's own main archive serves the others.
-  [ -n "$mirror" ] || mirror=$(awk -v release="${VERSION_CODENAME:-}" '$1 == release { print $2; exit }' <<<"$targets")
-  [ -n "$mirror" ] || fail "the apt sources name no Debian mirror for $release; give one with --mirror URL"
-fi
-
-here=$(cd "$(dirname "$0")" && pwd)
 key=$( (
   printf '%s\n' "$release" "deb-src=$deb_src" "${packages[@]}"
-  cat "$here/debian-root.sh"
+  cat "$self"
 ) | sha256sum | cut -c1-12)
 roots=${XDG_CACHE_HOME:-$HOME/.cache}/binaerpulsar/roots
 root=$roots/$release-$key
@@ -134,6 +124,16 @@ exec 9>"$root.lock"
 flock 9
 
 if [ ! -d "$root" ]; then
+  command -v debootstrap >/dev/null || fail "debootstrap is missing (Debian package debootstrap)"
+  if [ -z "$mirror" ]; then
+    . /etc/os-release
+    targets=$(apt-get indextargets --format '$(CODENAME) $(REPO_URI)' 'Created-By: Packages' 2>/dev/null)
+    mirror=$(awk -v release="$release" '$1 == release { print $2; exit }' <<<"$targets")
+    # A Debian mirror carries every current release, so the machine's own main archive serves the others.
+    [ -n "$mirror" ] ||
+      mirror=$(awk -v release="${VERSION_CODENAME:-}" '$1 == release { print $2; exit }' <<<"$targets")
+    [ -n "$mirror" ] || fail "the apt sources name no Debian mirror for $release; give one with --mirror URL"
+  fi
   partial=$root.partial
   log=$root.log
   echo "== debootstrap $release from $mirror (once; kept in $root)" >&2
@@ -145,13 +145,13 @@ if [ ! -d "$root" ]; then
   # The package lists stay, so that `apt-get source` and the installing of what a root lacks work
   # without an update first; the downloaded packages go.
   if [ -n "$deb_src" ] || [ ${#packages[@]} -gt 0 ]; then
-    "$0" run "$partial" -- apt-get update -q >>"$log" 2>&1 || fail "apt-get update failed, see $log"
+    "$self" run "$partial" -- apt-get update -q >>"$log" 2>&1 || fail "apt-get update failed, see $log"
   fi
   if [ ${#packages[@]} -gt 0 ]; then
     echo "== apt-get install ${packages[*]}" >&2
     {
-      "$0" run "$partial" -- apt-get install -y -q --no-install-recommends "${packages[@]}" &&
-        "$0" run "$partial" -- apt-get clean
+      "$self" run "$partial" -- apt-get install -y -q --no-install-recommends "${packages[@]}" &&
+        "$self" run "$partial" -- apt-get clean
     } >>"$log" 2>&1 || fail "installing the packages failed, see $log"
   fi
   mv "$partial" "$root"
