@@ -13,7 +13,9 @@ tools=$(dirname "$here")
 
 # The host Qt runs moc, rcc and uic for the build, so it must be the version whose source is built;
 # both come from the same root. The German translations are for the program's own build.
-packages=(emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev patch python3 qt6-translations-l10n)
+packages=(
+  emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev patch python3 qt6-translations-l10n
+)
 root=$("$tools/debian-root.sh" --deb-src trixie "${packages[@]}" | tail -n 1)
 
 configure_options=(
@@ -23,7 +25,7 @@ configure_options=(
 )
 # What goes into the build: the source, the host tools, and emscripten with the compilers it runs.
 versions=$("$tools/debian-root.sh" run "$root" -- dpkg-query -W -f='${Package} ${Version}\n' |
-  grep -E '^(qt6-base-dev|qt6-base-dev-tools|emscripten|binaryen|nodejs|clang-[0-9]+|lld-[0-9]+|llvm-[0-9]+) ')
+  grep -E '^(qt6-base-dev|qt6-base-dev-tools|emscripten|binaryen|nodejs|(clang|lld|llvm)-[0-9]+) ')
 version=$(awk '$1 == "qt6-base-dev" { print $2 }' <<<"$versions")
 upstream=${version%%+*}
 upstream=${upstream%%-*}
