@@ -5,16 +5,17 @@
 #   tools/check-deb.sh [--mirror URL] [--build-only] [work folder]
 #
 # `dpkg-buildpackage -us -uc -b`, with the headless tests, runs on a copy of the work tree's files in a clean
-# Debian 12 root made with debootstrap, so that a build dependency missing from debian/control shows; lintian
-# must then report no error and no warning. Last, `apt-get install ./binaerpulsar_*.deb` on another clean root,
-# the menu entry's Exec= command under Xvfb and a screenshot. All of this needs root (debootstrap, mount,
-# chroot). --build-only builds on this machine instead and stops after lintian; it needs no root.
+# Debian 12 root, so that a build dependency missing from debian/control shows; lintian must then report no
+# error and no warning. Last, `apt-get install ./binaerpulsar_*.deb` on another clean root, the menu entry's
+# Exec= command under Xvfb and a screenshot. All of this needs root (debootstrap, mount, chroot).
+# --build-only builds on this machine instead and stops after lintian; it needs no root.
 #
-# The clean roots are made from the Debian 12 mirror that this machine's apt sources name, or from --mirror.
-# The work folder (default: binaerpulsar-check-deb in the temporary folder) keeps the pristine root and the
-# downloaded packages, so that later runs copy them instead of downloading them again; delete the folder to
-# start afresh. The .deb, .changes and .buildinfo land in source/ there; build-root/ and root/ stay for a look
-# afterwards, and the screenshot is screenshot.png.
+# The clean roots are copies of a pristine one that tools/debian-root.sh makes once and keeps, from the
+# Debian 12 mirror that this machine's apt sources name, or from --mirror. The work folder (default:
+# binaerpulsar-check-deb in the temporary folder) keeps the downloaded packages, so that later runs take
+# them instead of downloading them again; delete the folder to start afresh. The .deb, .changes and
+# .buildinfo land in source/ there; build-root/ and root/ stay for a look afterwards, and the screenshot
+# is screenshot.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +31,6 @@ while [ $# -gt 0 ]; do
 done
 work=$(realpath -m "${1:-${TMPDIR:-/tmp}/binaerpulsar-check-deb}")
 app_id=org.binaerpulsar.Binaerpulsar
-pristine=$work/bookworm
 
 fail() {
   echo "check-deb.sh: $*" >&2
@@ -42,12 +42,7 @@ for tool in dpkg-buildpackage dpkg-checkbuilddeps dh lintian; do
 done
 if [ -z "$build_only" ]; then
   [ "$(id -u)" -eq 0 ] || fail "needs root for debootstrap, mount and chroot (or --build-only)"
-  command -v debootstrap >/dev/null || fail "debootstrap is missing (Debian package debootstrap)"
-  if [ -z "$mirror" ]; then
-    mirror=$(apt-get indextargets --format '$(CODENAME) $(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
-      awk '$1 == "bookworm" { print $2; exit }')
-    [ -n "$mirror" ] || fail "the apt sources name no Debian 12 (bookworm) mirror; give one with --mirror URL"
-  fi
+  pristine=$(tools/debian-root.sh ${mirror:+--mirror "$mirror"} bookworm | tail -n 1)
 fi
 version=$(dpkg-parsechangelog -S Version)
 source=binaerpulsar-$version
@@ -66,50 +61,16 @@ if [ -n "$build_only" ]; then
     fail "dpkg-buildpackage failed, see $work/build.log"
   }
 else
-  if [ ! -d "$pristine" ]; then
-    echo "== debootstrap bookworm from $mirror (once; kept in $pristine)"
-    rm -rf "$pristine.partial"
-    debootstrap bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" \
-      || fail "debootstrap failed, see $work/debootstrap.log"
-    mv "$pristine.partial" "$pristine"
-  fi
-
-  mounted=()
-  unmount_all() {
-    # Helpers that the program started in a root, such as an accessibility bus, may outlive it.
-    for process in /proc/[0-9]*; do
-      [[ $(readlink "$process/root" 2>/dev/null) == "$work"/* ]] && kill "${process#/proc/}" 2>/dev/null || true
-    done
-    sleep 1
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-      umount "${mounted[i]}" || umount -l "${mounted[i]}"
-    done
-    mounted=()
-  }
-  trap unmount_all EXIT
-  mount_in_root() {
-    mount "$@"
-    mounted+=("${*: -1}")
-  }
-  # A new copy of the pristine root with what programs expect to find mounted. Downloaded packages are kept
-  # in the work folder for the next run.
+  # A new copy of the pristine root, whose apt keeps the downloaded packages in the work folder for the
+  # next run. rm cannot meet a mount here: tools/debian-root.sh mounts only inside a run's own namespace.
   fresh_root() {
-    # A left-over mount would let rm reach into the host's /dev or /proc.
-    grep -q " $1/" /proc/mounts && fail "something is still mounted under $1"
     rm -rf "$1"
     cp -a "$pristine" "$1"
     mkdir -p "$work/apt-archives/partial"
-    mount_in_root -t proc proc "$1/proc"
-    mount_in_root -t sysfs sysfs "$1/sys"
-    mount_in_root --bind /dev "$1/dev"
-    mount_in_root --bind /dev/pts "$1/dev/pts"
-    mount_in_root -t tmpfs shm "$1/dev/shm"
-    mount_in_root --bind "$work/apt-archives" "$1/var/cache/apt/archives"
-    cp /etc/resolv.conf "$1/etc/resolv.conf"
+    echo "Dir::Cache::Archives \"$work/apt-archives/\";" >"$1/etc/apt/apt.conf.d/90binaerpulsar-archives"
   }
   in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-      DEBIAN_FRONTEND=noninteractive "$@"
+    tools/debian-root.sh run --bind "$work/apt-archives" "$root" -- "$@"
   }
 
   # Built on a clean root as well, so that a build dependency missing from debian/control shows.
@@ -127,7 +88,6 @@ else
     fail "the build failed, see $work/build.log"
   }
   cp "$root"/root/binaerpulsar*_"$version"_* "$work/source/"
-  unmount_all
 fi
 changes=$work/source/binaerpulsar_${version}_$(dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null).changes
 deb=$work/source/binaerpulsar_${version}_$(dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null).deb
