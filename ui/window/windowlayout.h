@@ -128,14 +128,20 @@ constexpr const LaidOutControl* FindLaidOut(std::string_view name) {
 }
 
 // Every name once, and every parent a panel laid out before its children: a table that breaks this
-// does not compile.
+// does not compile. Rows are compared by their place in the table, which stays a constant expression
+// under the sanitizers too.
 constexpr bool WellFormed() {
+  const auto rowOf = [](std::string_view name) {
+    std::size_t row = 0;
+    while (row < WindowLayout.size() && WindowLayout[row].name != name) ++row;
+    return row;
+  };
   for (std::size_t row = 0; row < WindowLayout.size(); ++row) {
     const LaidOutControl& control = WindowLayout[row];
-    if (control.name.empty() || FindLaidOut(control.name) != &control) return false;
-    const LaidOutControl* parent = FindLaidOut(control.parent);
-    if (!control.parent.empty() && (!parent || parent->kind != ControlKind::Panel || parent >= &control))
-      return false;
+    if (control.name.empty() || rowOf(control.name) != row) return false;
+    if (control.parent.empty()) continue;
+    const std::size_t parent = rowOf(control.parent);
+    if (parent >= row || WindowLayout[parent].kind != ControlKind::Panel) return false;
   }
   return true;
 }
