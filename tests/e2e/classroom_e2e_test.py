@@ -15,9 +15,10 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import CHART, CONTROLS, Desktop, Picture, Program, centre, run_test_module, wait_until
+from desktop import CHART, CONTROLS, LAYOUT, SCENE, Desktop, Picture, Program, centre, run_test_module, wait_until
 
 SCREEN = (1920, 1080)
+CONTENT_AT_100 = tuple(LAYOUT["client"])
 WINDOW_COLOUR = 0x5D5D5D
 # At 150 % the content, 1017 × 713 at 100 %, is 1526 × 1070, centred on the screen.
 ZOOM = 1.5
@@ -33,11 +34,11 @@ def on_screen(x, y):
     return OFFSET[0] + round(x * ZOOM), OFFSET[1] + round(y * ZOOM)
 
 
-def scene_panel_width(picture):
+def scene_panel_width(picture, row_index=SCENE_ROW):
     """The width of the first stretch of the row that is not the window colour: the scene."""
-    if picture.height <= SCENE_ROW:
+    if picture.height <= row_index:
         return 0
-    row = [picture.pixel(x, SCENE_ROW) for x in range(picture.width)] + [WINDOW_COLOUR]
+    row = [picture.pixel(x, row_index) for x in range(picture.width)] + [WINDOW_COLOUR]
     start = next((x for x, colour in enumerate(row) if colour != WINDOW_COLOUR), len(row))
     end = next((x for x in range(start, len(row)) if row[x] == WINDOW_COLOUR), len(row))
     return end - start
@@ -117,6 +118,24 @@ class ClassroomTest(unittest.TestCase):
             again = Program(desktop, settings.program, os.path.join(work, "second.log"))
             self.addCleanup(again.kill)
             full_screen_at_150(again)
+
+    def test_a_remembered_zoom_that_the_framed_window_cannot_hold(self):
+        """150 % fills the screen's height, but the title bar takes its part of it: the window starts
+        at 125 %, whole and without a scroll bar, and the choice of 150 % stays for a larger screen."""
+        work = settings.work_dir
+        with Desktop(work, screen="%dx%d" % SCREEN) as desktop:
+            config = os.path.join(desktop.config_dir, "Binaerpulsar", "Binaerpulsar.conf")
+            os.makedirs(os.path.dirname(config))
+            with open(config, "w") as file:
+                file.write("[Ansicht]\nZoom=150\n")
+            program = Program(desktop, settings.program, os.path.join(work, "framed.log"))
+            self.addCleanup(program.kill)
+            sky_row = round((SCENE[1] + 30) * 1.25)
+            shown = program.wait_for_picture(lambda p: scene_panel_width(p, sky_row) == round(SCENE[2] * 1.25),
+                                             "the scene at 125 %")
+            self.assertGreaterEqual(shown.height, round(CONTENT_AT_100[1] * 1.25), "the content is cut off")
+            with open(config) as file:
+                self.assertIn("Zoom=150", file.read())
 
     def test_saving_the_chart_to_a_full_disk_says_so_and_keeps_the_old_file(self):
         folder = os.path.join(settings.work_dir, "voll")

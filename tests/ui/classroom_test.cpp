@@ -474,11 +474,7 @@ class ClassroomTest : public QObject {
   }
 
   void readOnlyHomeRemembersNothing() {
-    QFile blocker(settings_.FilePath(QStringLiteral("keine-ordner")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       blocker.fileName() + QStringLiteral("/config"));
+    settings_.BlockFolder();
     {
       StartedForm form;
       Press(*form, Qt::Key_Plus, 3);
