@@ -69,6 +69,25 @@ def full_disk(test, folder):
     return fill
 
 
+def wait_for_windows(program, caption, count=1):
+    """The program's windows of that caption, once there are count of them."""
+    def shown():
+        found = [w for w in program.visible_windows() if program.window_name(w) == caption]
+        return found if len(found) >= count else None
+    return wait_until(shown, 30, f'{count} window(s) "{caption}"')
+
+
+def failure_told(program, caption):
+    """Waits for the failure message by its German caption (its reason and path are tested in the
+    widget tests), closes it, and waits for the window to have the keyboard again."""
+    wait_for_windows(program, caption)
+    program.press("Return")
+    wait_until(lambda: not [w for w in program.visible_windows() if program.window_name(w) == caption], 30,
+               "the message to close")
+    wait_until(lambda: program.desktop.run(["xdotool", "getactivewindow"], check=False).decode().strip()
+               == program.window, 10, "the window to be active again")
+
+
 class ClassroomTest(unittest.TestCase):
     def test_full_screen_run_save_and_remembered_state(self):
         work = settings.work_dir
@@ -151,36 +170,64 @@ class ClassroomTest(unittest.TestCase):
             program = Program(desktop, settings.program, os.path.join(settings.work_dir, "full-disk.log"))
             self.addCleanup(program.kill)
 
-            def windows(caption):
-                return [w for w in program.visible_windows() if program.window_name(w) == caption]
-
-            def failure_told():  # by its German caption; the text's reason and path are unit-tested
-                wait_until(lambda: windows("Speichern fehlgeschlagen"), 30, "the failure message")
-                program.press("Return")
-                wait_until(lambda: not windows("Speichern fehlgeschlagen"), 30, "the message to close")
-                wait_until(lambda: desktop.run(["xdotool", "getactivewindow"], check=False).decode().strip()
-                           == program.window, 10, "the window to be active again")
-
             # A new file: the message, and no empty file left behind.
             new = os.path.join(folder, "neu.png")
             program.press("ctrl+s")
-            wait_until(lambda: windows("Diagramm speichern"), 30, "the save dialog")
+            wait_for_windows(program, "Diagramm speichern")
             desktop.run(["xdotool", "type", "--delay", "20", new])
             program.press("Return")
-            failure_told()
+            failure_told(program, "Speichern fehlgeschlagen")
             self.assertFalse(os.path.exists(new), "an empty file was left behind")
 
             # Over the old file, answering the question with "Ja": the old bytes stay.
             program.press("ctrl+s")
-            wait_until(lambda: windows("Diagramm speichern"), 30, "the save dialog")
+            wait_for_windows(program, "Diagramm speichern")
             desktop.run(["xdotool", "type", "--delay", "20", old])
             program.press("Return")
-            wait_until(lambda: len(windows("Diagramm speichern")) == 2, 30, "the question whether to replace it")
+            wait_for_windows(program, "Diagramm speichern", 2)  # the question whether to replace it
             program.press("alt+j")
-            failure_told()
+            failure_told(program, "Speichern fehlgeschlagen")
             with open(old, "rb") as file:
                 self.assertEqual(file.read(), old_bytes, "the old file was changed")
             self.assertEqual(sorted(os.listdir(folder)), ["Tafelbild.png", "voll"])
+
+    def test_printing_into_a_pdf_on_a_full_disk_says_so_and_keeps_the_old_file(self):
+        """The print dialog offers a PDF named after the document in the home folder, here on a full
+        disk: a new one is not left behind empty, an old one stays as it was."""
+        home = os.path.join(settings.work_dir, "voll-drucken")
+        fill = full_disk(self, home)
+        pdf = os.path.join(home, "Radialgeschwindigkeit.pdf")
+        old_bytes = b"%PDF-1.4\n% die alte Seite\n%%EOF\n"
+
+        with Desktop(settings.work_dir) as desktop:
+            program = Program(desktop, settings.program, os.path.join(settings.work_dir, "full-print.log"),
+                              {"HOME": home})
+            self.addCleanup(program.kill)
+            program.wait_for_tracks()
+
+            def print_into_the_offered_file(replacing):
+                program.press("ctrl+p")
+                dialog = wait_for_windows(program, "Diagramm drucken")[0]
+                wait_until(lambda: desktop.run(["xdotool", "getactivewindow"], check=False).decode().strip()
+                           == dialog, 20, "the print dialog to have the focus")
+                program.press("Return")
+                if replacing:
+                    wait_until(lambda: len(program.visible_windows()) > 2, 30, "the question whether to replace it")
+                    program.press("alt+j")
+                failure_told(program, "Drucken fehlgeschlagen")
+
+            fill()
+            print_into_the_offered_file(replacing=False)
+            self.assertEqual(sorted(os.listdir(home)), ["voll"], "a file was left behind")
+
+            os.remove(os.path.join(home, "voll"))
+            with open(pdf, "wb") as file:
+                file.write(old_bytes)
+            fill()
+            print_into_the_offered_file(replacing=True)
+            with open(pdf, "rb") as file:
+                self.assertEqual(file.read(), old_bytes, "the old PDF was changed")
+            self.assertEqual(sorted(os.listdir(home)), ["Radialgeschwindigkeit.pdf", "voll"])
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,6 +36,7 @@
 #include "tests/ui/formfixture.h"
 #include "ui/classroom/chartexport.h"
 #include "ui/classroom/chartmenu.h"
+#include "ui/classroom/chartprinting.h"
 #include "ui/classroom/zoomcontrol.h"
 #include "ui/widgets/focusmark.h"
 #include "ui/widgets/pictureview.h"
@@ -439,6 +441,15 @@ class ClassroomTest : public QObject {
     QVERIFY(catcher.Text().startsWith(QStringLiteral("Das Diagramm konnte nicht gespeichert werden.")));
     QVERIFY(!form->Export().SaveMeasurements(path));
     QVERIFY(catcher.Text().startsWith(QStringLiteral("Die Messwerte konnten nicht gespeichert werden.")));
+    // Printing into a PDF file: the same whole file or none.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QVERIFY(!form->Printing().PrintTo(printer));
+    QVERIFY2(
+        catcher.Text().startsWith(QStringLiteral("Das Diagramm konnte nicht in die Datei gedruckt werden.")),
+        qPrintable(catcher.Text()));
+    QVERIFY(catcher.Text().contains(reason));
 
     QCOMPARE(form->Chart().Picture(), chartBefore);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);

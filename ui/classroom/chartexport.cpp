@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <utility>
 
@@ -81,10 +80,6 @@ bool ChartExport::SaveMeasurements(const QString& path) {
   return true;
 }
 
-bool ChartExport::Told(const QString& failure, const QString& path, const QString& reason) {
-  if (reason.isEmpty()) return true;
-  QMessageBox::warning(
-      &dialogParent_, QStringLiteral("Speichern fehlgeschlagen"),
-      QStringLiteral("%1\n\nDatei: %2\n\nGrund: %3").arg(failure, QDir::toNativeSeparators(path), reason));
-  return false;
+bool ChartExport::Told(const QString& failure, const QString& path, const QString& reason) const {
+  return ToldWriteFailure(dialogParent_, QStringLiteral("Speichern fehlgeschlagen"), failure, path, reason);
 }

@@ -39,7 +39,7 @@ class ChartExport : public QObject {
   // A name without a suffix gets the suffix of the chosen filter.
   QString AskForFile(const QString& title, const QString& name, const QStringList& filters);
   // Shows `failure`, `path` and `reason` unless the reason is empty; returns whether it was.
-  bool Told(const QString& failure, const QString& path, const QString& reason);
+  bool Told(const QString& failure, const QString& path, const QString& reason) const;
 
   const VelocityChart& chart_;
   QWidget& dialogParent_;

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/classroom/chartprinting.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <utility>
 
+#include "ui/classroom/filesaving.h"
 #include "view/velocitychart.h"
 
 namespace {
@@ -72,10 +75,30 @@ void ChartPrinting::Print() {
   printer.setDocName(QStringLiteral("Radialgeschwindigkeit"));
   QPrintDialog dialog(&printer, &dialogParent_);
   dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintTo(printer))
-    QMessageBox::warning(&dialogParent_, QStringLiteral("Drucken fehlgeschlagen"),
-                         QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
+  if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+}
+
+bool ChartPrinting::PrintTo(QPrinter& printer) const {
+  const QString title = QStringLiteral("Drucken fehlgeschlagen");
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+    if (PrintTo(static_cast<QPagedPaintDevice&>(printer))) return true;
+    QMessageBox::warning(&dialogParent_, title, QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
+    return false;
+  }
+  // The page goes into memory first: the PDF writer does not check that its writes arrive.
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setPageLayout(printer.pageLayout());
+  writer.setResolution(printer.resolution());
+  writer.setTitle(printer.docName());
+  writer.setCreator(printer.creator());
+  const QString failure = QStringLiteral("Das Diagramm konnte nicht in die Datei gedruckt werden.");
+  const QString path = printer.outputFileName();
+  const QString reason = PrintTo(writer) ? WriteWholeFile(path, pdf)
+                                         : QStringLiteral("Die Seite konnte nicht gezeichnet werden.");
+  return ToldWriteFailure(dialogParent_, title, failure, path, reason);
 }
 
 bool ChartPrinting::PrintTo(QPagedPaintDevice& device) const {

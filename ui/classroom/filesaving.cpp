@@ -2,9 +2,11 @@
 #include "ui/classroom/filesaving.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QMessageBox>
 #include <QSaveFile>
 
 namespace {
@@ -50,6 +52,15 @@ QString WriteWholeFile(QSaveFile& file, const QByteArray& content) {
     reason += QStringLiteral(" (Systemmeldung: %1)").arg(file.errorString());
   file.cancelWriting();
   return reason;
+}
+
+bool ToldWriteFailure(QWidget& parent, const QString& title, const QString& failure, const QString& path,
+                      const QString& reason) {
+  if (reason.isEmpty()) return true;
+  QMessageBox::warning(
+      &parent, title,
+      QStringLiteral("%1\n\nDatei: %2\n\nGrund: %3").arg(failure, QDir::toNativeSeparators(path), reason));
+  return false;
 }
 
 QString WritePictureFile(const QString& path, const QImage& picture) {
