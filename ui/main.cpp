@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
   TForm1 form;
   std::unique_ptr<RunStatistics> statistics;
   if (RunStatistics::Wanted()) {
-    statistics = std::make_unique<RunStatistics>(*form.Panel1);
+    statistics = std::make_unique<RunStatistics>(
+        *form.Panel1, [&form] { return static_cast<long>(form.Chart().Measurements().Rows().size()); });
     QObject::connect(&form, &TForm1::OrbitTickDrawn, statistics.get(), &RunStatistics::CountTick);
   }
   form.showMaximized();

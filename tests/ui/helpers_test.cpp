@@ -323,11 +323,12 @@ class HelpersTest : public QObject {
   void runStatisticsCountTheTicks() {
     QWidget scene;
     const QString printed = StandardErrorOf([&scene] {
-      RunStatistics statistics(scene);
+      RunStatistics statistics(scene, [] { return 2L; });
       for (int tick = 0; tick < 3; ++tick) statistics.CountTick();
     });
     QVERIFY2(printed.startsWith(QStringLiteral("ticks 3\n")), qPrintable(printed));
     QVERIFY(printed.contains(QStringLiteral("first-paint-epoch-ms 0\n")));  // never painted
+    QVERIFY(printed.contains(QStringLiteral("measurements 2\n")));
   }
 };
 
