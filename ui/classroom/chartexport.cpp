@@ -74,7 +74,7 @@ bool ChartExport::SaveChart(const QString& path) {
 
 bool ChartExport::SaveMeasurements(const QString& path) {
   if (!Told(QStringLiteral("Die Messwerte konnten nicht gespeichert werden."), path,
-            WriteWholeFile(path, MeasurementsCsv(chart_.Measurements().Rows(), decimalSeparator_()))))
+            WriteCsvFile(path, MeasurementsCsv(chart_.Measurements().Rows(), decimalSeparator_()))))
     return false;
   emit MeasurementsSaved();
   return true;

@@ -27,7 +27,8 @@ class ChartExport : public QObject {
   void SaveMeasurementsAs();
 
   // Return whether the file was written; on failure the user has been told why.
-  // The chart's format is the one the name's suffix names; another suffix is refused.
+  // The chart's format is the one the name's suffix names, the measurements' name ends in .csv;
+  // another suffix is refused.
   bool SaveChart(const QString& path);
   bool SaveMeasurements(const QString& path);
 

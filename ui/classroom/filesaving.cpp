@@ -63,6 +63,13 @@ bool ToldWriteFailure(QWidget& parent, const QString& title, const QString& fail
   return false;
 }
 
+QString WriteCsvFile(const QString& path, const QByteArray& csv) {
+  if (QFileInfo(path).suffix().toLower() != u"csv")
+    return QStringLiteral(
+        "Die Messwerte werden als CSV-Datei (.csv) gespeichert; der Dateiname muss auf .csv enden.");
+  return WriteWholeFile(path, csv);
+}
+
 QString WritePictureFile(const QString& path, const QImage& picture) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   const char* const format = suffix == u"png"                        ? "PNG"

@@ -22,6 +22,10 @@ QString WriteWholeFile(QSaveFile& file, const QByteArray& content);
 bool ToldWriteFailure(QWidget& parent, const QString& title, const QString& failure, const QString& path,
                       const QString& reason);
 
+// Writes the measurements' CSV text to `path`, whose name must end in .csv, in any case; any other
+// is refused and nothing is written. Returns an empty string on success, else the reason.
+QString WriteCsvFile(const QString& path, const QByteArray& csv);
+
 // Writes `picture` to `path` in the format its suffix names: .png, .bmp, .jpg or .jpeg, in any
 // case. Any other suffix is refused and nothing is written. Returns an empty string on success,
 // else the reason.
