@@ -36,6 +36,14 @@ int EllipseRowInset(int width, int height, int row) {
   return inset;
 }
 
+// The numbers of steps k from `start` in direction `step` (±1) that end in [low, high].
+struct StepRange {
+  long long first, last;
+};
+StepRange StepsInto(int start, int step, int low, int high) {
+  return step > 0 ? StepRange{low - start, high - start} : StepRange{start - high, start - low};
+}
+
 QRgb* Row(QImage& picture, int y) { return reinterpret_cast<QRgb*>(picture.scanLine(y)); }
 
 void FillSpan(QImage& picture, int y, int x0, int x1, Colour colour) {
@@ -102,19 +110,39 @@ void SceneCanvas::Stamp(int x, int y) {
 }
 
 void SceneCanvas::LineTo(int x, int y) {
-  int column = penPos_.x(), row = penPos_.y();
-  // A repaint of a small box composes the frame too; most of its lines miss the box entirely.
-  const QRect reach =
-      QRect(QPoint(std::min(column, x), std::min(row, y)), QPoint(std::max(column, x), std::max(row, y)))
-          .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
-  if (!reach.intersects(clip_)) {
-    penPos_ = {x, y};
-    return;
+  const QPoint start = std::exchange(penPos_, QPoint(x, y));
+  const int dx = std::abs(x - start.x()), dy = -std::abs(y - start.y());
+  const int stepX = start.x() < x ? 1 : -1, stepY = start.y() < y ? 1 : -1;
+  const bool alongX = dx >= -dy;
+  const long long major = alongX ? dx : -dy, minor = alongX ? -dy : dx;
+  if (major == 0) return;
+  // A repaint of a small box composes the frame too, and a line crosses it in a few steps or none:
+  // only the steps whose stamp reaches the clip are walked. After n steps along the major axis
+  // the walk below has made ⌊(2·n·minor + major) / (2·major)⌋ along the other, so its state at
+  // the first of them follows in closed form.
+  const int reachBefore = penWidth_ / 2, reachAfter = penWidth_ - 1 - penWidth_ / 2;
+  const StepRange columns =
+      StepsInto(start.x(), stepX, clip_.left() - reachAfter, clip_.right() + reachBefore);
+  const StepRange rows = StepsInto(start.y(), stepY, clip_.top() - reachAfter, clip_.bottom() + reachBefore);
+  const StepRange& majorRange = alongX ? columns : rows;
+  const StepRange& minorRange = alongX ? rows : columns;
+  long long first = std::max(0LL, majorRange.first), last = std::min(major - 1, majorRange.last);
+  if (minorRange.last < 0) return;
+  if (minor == 0) {
+    if (minorRange.first > 0) return;
+  } else {
+    // The steps n whose minor count lies in the range.
+    if (minorRange.first > 0)
+      first = std::max(first, (major * (2 * minorRange.first - 1) + 2 * minor - 1) / (2 * minor));
+    last = std::min(last, (major * (2 * minorRange.last + 1) - 1) / (2 * minor));
   }
-  const int dx = std::abs(x - column), dy = -std::abs(y - row);
-  const int stepX = column < x ? 1 : -1, stepY = row < y ? 1 : -1;
-  int error = dx + dy;
-  while (column != x || row != y) {
+  if (first > last) return;
+  const long long minorDone = (2 * first * minor + major) / (2 * major);
+  const long long stepsX = alongX ? first : minorDone, stepsY = alongX ? minorDone : first;
+  int column = start.x() + static_cast<int>(stepsX) * stepX;
+  int row = start.y() + static_cast<int>(stepsY) * stepY;
+  int error = static_cast<int>(dx + dy + stepsX * dy + stepsY * dx);
+  for (long long n = first; n <= last; ++n) {
     Stamp(column, row);
     const int twice = 2 * error;
     if (twice >= dy) {
@@ -126,7 +154,6 @@ void SceneCanvas::LineTo(int x, int y) {
       row += stepY;
     }
   }
-  penPos_ = {x, y};
 }
 
 void SceneCanvas::Ellipse(int left, int top, int right, int bottom) {
