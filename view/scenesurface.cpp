@@ -44,25 +44,31 @@ StepRange StepsInto(int start, int step, int low, int high) {
   return step > 0 ? StepRange{low - start, high - start} : StepRange{start - high, start - low};
 }
 
-QRgb* Row(QImage& picture, int y) { return reinterpret_cast<QRgb*>(picture.scanLine(y)); }
-
-void FillSpan(QImage& picture, int y, int x0, int x1, Colour colour) {
-  std::fill(Row(picture, y) + x0, Row(picture, y) + x1, ToQRgb(colour));
-}
+void FillSpan(QRgb* row, int x0, int x1, Colour colour) { std::fill(row + x0, row + x1, ToQRgb(colour)); }
 
 // Black, with a raised border: light along the top and left, dark along the bottom and right; the
 // dark sides take the two corners they share with the light ones.
-void FillBackground(QImage& picture, const QRect& region) {
+void FillBackground(const PictureRows& rows, const QRect& region) {
   constexpr int Right = SceneSurface::Width - 1, Bottom = SceneSurface::Height - 1;
   const int left = region.left(), right = region.right();
+  const std::size_t bytes = static_cast<std::size_t>(region.width()) * sizeof(QRgb);
+  const QRgb* middle = nullptr;  // the first row between top and bottom; all of them are alike
   for (int y = region.top(); y <= region.bottom(); ++y) {
+    QRgb* row = rows[y];
     if (y == Bottom) {
-      FillSpan(picture, y, left, right + 1, SceneSurface::BorderDark);
-      continue;
+      FillSpan(row, left, right + 1, SceneSurface::BorderDark);
+    } else if (y == 0) {
+      FillSpan(row, left, right + 1, SceneSurface::BorderLight);
+      if (right == Right) FillSpan(row, Right, Right + 1, SceneSurface::BorderDark);
+    } else if (middle) {
+      // A copy runs at the memory's pace; the fill loop takes a step per pixel.
+      std::memcpy(row + left, middle, bytes);
+    } else {
+      FillSpan(row, left, right + 1, Black);
+      if (left == 0) FillSpan(row, 0, 1, SceneSurface::BorderLight);
+      if (right == Right) FillSpan(row, Right, Right + 1, SceneSurface::BorderDark);
+      middle = row + left;
     }
-    FillSpan(picture, y, left, right + 1, y == 0 ? SceneSurface::BorderLight : Black);
-    if (left == 0) FillSpan(picture, y, 0, 1, SceneSurface::BorderLight);
-    if (right == Right) FillSpan(picture, y, Right, Right + 1, SceneSurface::BorderDark);
   }
 }
 
@@ -77,7 +83,7 @@ Colour SceneCanvas::Pixel(int x, int y) const {
 
 void SceneCanvas::SetPixel(int x, int y, Colour colour) {
   if (watcher_) watcher_(x, y, colour);
-  Plot(x, y, colour);
+  Plot(PictureRows(*target_), x, y, colour);
 }
 
 void SceneCanvas::SetPixelWatcher(std::function<void(int, int, Colour)> watcher) {
@@ -88,9 +94,9 @@ bool SceneCanvas::InClip(int x, int y) const {
   return x >= clip_.left() && x <= clip_.right() && y >= clip_.top() && y <= clip_.bottom();
 }
 
-void SceneCanvas::Plot(int x, int y, Colour colour) {
+void SceneCanvas::Plot(const PictureRows& rows, int x, int y, Colour colour) {
   if (!InClip(x, y)) return;
-  Row(*target_, y)[x] = ToQRgb(colour);
+  rows[y][x] = ToQRgb(colour);
   if (!screenChanges_) return;
   QRect& changed = *screenChanges_;
   if (changed.isEmpty()) {
@@ -103,10 +109,10 @@ void SceneCanvas::Plot(int x, int y, Colour colour) {
   if (y > changed.bottom()) changed.setBottom(y);
 }
 
-void SceneCanvas::Stamp(int x, int y) {
+void SceneCanvas::Stamp(const PictureRows& rows, int x, int y) {
   const int left = x - penWidth_ / 2, top = y - penWidth_ / 2;
   for (int row = top; row < top + penWidth_; ++row)
-    for (int column = left; column < left + penWidth_; ++column) Plot(column, row, penColour_);
+    for (int column = left; column < left + penWidth_; ++column) Plot(rows, column, row, penColour_);
 }
 
 void SceneCanvas::LineTo(int x, int y) {
@@ -123,9 +129,9 @@ void SceneCanvas::LineTo(int x, int y) {
   const int reachBefore = penWidth_ / 2, reachAfter = penWidth_ - 1 - penWidth_ / 2;
   const StepRange columns =
       StepsInto(start.x(), stepX, clip_.left() - reachAfter, clip_.right() + reachBefore);
-  const StepRange rows = StepsInto(start.y(), stepY, clip_.top() - reachAfter, clip_.bottom() + reachBefore);
-  const StepRange& majorRange = alongX ? columns : rows;
-  const StepRange& minorRange = alongX ? rows : columns;
+  const StepRange lines = StepsInto(start.y(), stepY, clip_.top() - reachAfter, clip_.bottom() + reachBefore);
+  const StepRange& majorRange = alongX ? columns : lines;
+  const StepRange& minorRange = alongX ? lines : columns;
   long long first = std::max(0LL, majorRange.first), last = std::min(major - 1, majorRange.last);
   if (minorRange.last < 0) return;
   if (minor == 0) {
@@ -142,8 +148,9 @@ void SceneCanvas::LineTo(int x, int y) {
   int column = start.x() + static_cast<int>(stepsX) * stepX;
   int row = start.y() + static_cast<int>(stepsY) * stepY;
   int error = static_cast<int>(dx + dy + stepsX * dy + stepsY * dx);
+  const PictureRows rows(*target_);
   for (long long n = first; n <= last; ++n) {
-    Stamp(column, row);
+    Stamp(rows, column, row);
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
@@ -161,6 +168,7 @@ void SceneCanvas::Ellipse(int left, int top, int right, int bottom) {
   if (width <= 0 || height <= 0) return;
   const int innerLeft = left + penWidth_, innerTop = top + penWidth_;
   const int innerWidth = width - 2 * penWidth_, innerHeight = height - 2 * penWidth_;
+  const PictureRows rows(*target_);
   for (int y = top; y < bottom; ++y) {
     const int inset = EllipseRowInset(width, height, y - top);
     int insideBegin = right, insideEnd = right;
@@ -172,7 +180,7 @@ void SceneCanvas::Ellipse(int left, int top, int right, int bottom) {
       }
     }
     for (int x = left + inset; x < right - inset; ++x)
-      Plot(x, y, x >= insideBegin && x < insideEnd ? Black : penColour_);
+      Plot(rows, x, y, x >= insideBegin && x < insideEnd ? Black : penColour_);
   }
 }
 
@@ -303,17 +311,18 @@ void SceneSurface::Compose(const QRect& region) {
   }
 }
 
-void SceneSurface::ComposeBackground(const QRect& region) { FillBackground(screen_, region); }
+void SceneSurface::ComposeBackground(const QRect& region) { FillBackground(PictureRows(screen_), region); }
 
 void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
   const QRect area = slot.box & region;
   if (area.isEmpty()) return;
   const QRect& box = slot.box;
+  const PictureRows rows(screen_);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int inset = EllipseRowInset(box.width(), box.height(), y - box.top());
     const int begin = std::max(box.left() + inset, area.left());
     const int end = std::min(box.left() + box.width() - inset, area.left() + area.width());
-    if (begin < end) FillSpan(screen_, y, begin, end, slot.colour);
+    if (begin < end) FillSpan(rows[y], begin, end, slot.colour);
   }
 }
 
@@ -321,9 +330,10 @@ void SceneSurface::ComposePicture(const ItemSlot& slot, const QRect& region) {
   const QRect area = QRect(slot.box.topLeft(), slot.picture.size()) & slot.box & region;
   if (area.isEmpty()) return;
   const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+  const PictureRows rows(screen_);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const auto* source = reinterpret_cast<const QRgb*>(slot.picture.constScanLine(y - slot.box.top()));
-    std::memcpy(Row(screen_, y) + area.left(), source + (area.left() - slot.box.left()), bytes);
+    std::memcpy(rows[y] + area.left(), source + (area.left() - slot.box.left()), bytes);
   }
 }
 

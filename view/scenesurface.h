@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "sim/simulationstate.h"
+#include "view/pixelcanvas.h"
 
 enum class SceneItem { Shape1, PaintBox1, Shape2, Image3, Image4, Image2 };
 
@@ -51,8 +52,8 @@ class SceneCanvas {
   SceneCanvas(QImage* target, QRect* screenChanges) : target_(target), screenChanges_(screenChanges) {}
 
   bool InClip(int x, int y) const;
-  void Plot(int x, int y, Colour colour);
-  void Stamp(int x, int y);  // one pen-wide square at a point of a line
+  void Plot(const PictureRows& rows, int x, int y, Colour colour);
+  void Stamp(const PictureRows& rows, int x, int y);  // one pen-wide square at a point of a line
 
   QImage* target_;
   QRect clip_{0, 0, 500, 680};
