@@ -11,8 +11,6 @@ namespace {
 
 constexpr int MarkerHalf = 8;
 
-void PlotTrackPixel(SceneCanvas& canvas, ScenePixel pixel) { canvas.SetPixel(pixel.x, pixel.y, TrackColour); }
-
 ScenePixel FramePixel(const IntTriple& view) { return ApplyPerspective(view[0], view[1], view[2]); }
 
 // Left first, then top: each is a move of its own and marks its old and new box.
@@ -49,14 +47,21 @@ void DrawOrbitTracks(Scene& scene) {
   if (!(track.inclination == state.Inclination)) {
     track.inclination = state.Inclination;
     track.inclined.clear();
-    for (const auto& [px, py] : track.places)
-      track.inclined.emplace_back(projection.Incline(-px, -py, 0), projection.Incline(px, py, 0));
+    for (const auto& [px, py] : track.places) track.inclined.push_back(projection.Incline(px, py, 0));
   }
-  SceneCanvas& canvas = scene.surface.Canvas();
-  for (const auto& [companion, pulsar] : track.inclined) {
-    PlotTrackPixel(canvas, projection.ProjectInclined(companion));
-    PlotTrackPixel(canvas, projection.ProjectInclined(pulsar));
-  }
+  // Every step of the projection is odd in the point (the turns are linear, and nearest() rounds
+  // ties to even, which is symmetric), up to the perspective: the companion's h, d and v are the
+  // pulsar's negated, and only its factor, column and row are its own.
+  RepeatingPerspective companionView, pulsarView;
+  scene.surface.Canvas().SetPixels(TrackColour, [&](auto plot) {
+    for (const InclinedPoint& pulsar : track.inclined) {
+      const auto [h, d] = projection.TurnInclined(pulsar);
+      const ScenePixel companion = companionView.Apply(-h, -d, -pulsar.b);
+      plot(companion.x, companion.y);
+      const ScenePixel own = pulsarView.Apply(h, d, pulsar.b);
+      plot(own.x, own.y);
+    }
+  });
 }
 
 void DrawPlaneFrame(Scene& scene) {

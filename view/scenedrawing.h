@@ -12,16 +12,16 @@
 #include "view/projection.h"
 #include "view/scenesurface.h"
 
-// The pulsar's places along its track, in model units, for one shape of the orbit, and both
-// tracks' points turned by one inclination. Neither depends on the view turn, so the turn
-// animation draws every frame from them.
+// The pulsar's places along its track, in model units, for one shape of the orbit, and the same
+// turned by one inclination. Neither depends on the view turn, so the turn animation draws every
+// frame from them. The companion's places are the pulsar's negated, bit for bit.
 struct TrackPlaces {
   double eccentricity = std::numeric_limits<double>::quiet_NaN();
   double periastronAngle = 0;
   double pulsarScale = 0;
   std::vector<std::pair<double, double>> places;
   double inclination = std::numeric_limits<double>::quiet_NaN();
-  std::vector<std::pair<InclinedPoint, InclinedPoint>> inclined;  // companion's, pulsar's
+  std::vector<InclinedPoint> inclined;
 };
 
 // What FrameCornersView was last turned from. The frame is composed again with every repainted

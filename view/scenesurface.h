@@ -32,6 +32,15 @@ class SceneCanvas {
   // A read outside the clip yields InvalidColour; a write there has no effect.
   Colour Pixel(int x, int y) const;
   void SetPixel(int x, int y, Colour colour);
+  // Many SetPixel calls in `colour` in one operation: `draw` gets a plot(x, y) to call for each.
+  template <typename Draw>
+  void SetPixels(Colour colour, Draw&& draw) {
+    const PictureRows rows(*target_);
+    draw([&](int x, int y) {
+      if (watcher_) watcher_(x, y, colour);
+      Plot(rows, x, y, colour);
+    });
+  }
 
   void SetPenColor(Colour colour) { penColour_ = colour; }
   void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
