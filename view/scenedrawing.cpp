@@ -71,18 +71,15 @@ void DrawPlaneFrame(Scene& scene) {
   if (!(turned.inclination == state.Inclination && turned.viewTurn == state.ViewTurn &&
         turned.corners == state.FrameCorners)) {
     TurnFrameCorners(state);
-    turned = {state.Inclination, state.ViewTurn, state.FrameCorners};
+    turned = {state.Inclination, state.ViewTurn, state.FrameCorners, {}};
+    for (std::size_t k = 0; k < turned.pixels.size(); ++k)
+      turned.pixels[k] = FramePixel(state.FrameCornersView[k]);
   }
-  const FrameTable& corners = state.FrameCornersView;
   SceneCanvas& canvas = scene.surface.Canvas();
   canvas.SetPenWidth(1);
   canvas.SetPenColor(FrameColour);
-  const ScenePixel start = FramePixel(corners[0]);
-  canvas.MoveTo(start.x, start.y);
-  for (const std::size_t k : {1, 2, 3, 0}) {
-    const ScenePixel corner = FramePixel(corners[k]);
-    canvas.LineTo(corner.x, corner.y);
-  }
+  canvas.MoveTo(turned.pixels[0].x, turned.pixels[0].y);
+  for (const std::size_t k : {1, 2, 3, 0}) canvas.LineTo(turned.pixels[k].x, turned.pixels[k].y);
 }
 
 void DrawCentreMark(Scene& scene) {

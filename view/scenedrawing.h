@@ -3,6 +3,7 @@
 // The drawing operations of the scene: orbit tracks, frame of the orbital plane and centre dot
 // as transient content on the paint box's canvas, the two star markers and their stacking.
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -24,12 +25,14 @@ struct TrackPlaces {
   std::vector<InclinedPoint> inclined;
 };
 
-// What FrameCornersView was last turned from. The frame is composed again with every repainted
-// region, a few times per tick, nearly always at the same angles.
+// What FrameCornersView was last turned from, and the pixels of its corners. The frame is
+// composed again with every repainted region, a few times per tick, nearly always at the same
+// angles.
 struct TurnedFrame {
   double inclination = std::numeric_limits<double>::quiet_NaN();
   double viewTurn = 0;
   FrameTable corners = {};
+  std::array<ScenePixel, 4> pixels = {};
 };
 
 struct Scene {

@@ -197,9 +197,19 @@ SceneSurface::SceneSurface()
   Slot(SceneItem::Image3) = {QRect(188, 408, 120, 120), false, Black, {}};
   Slot(SceneItem::Image4) = {QRect(188, 408, 120, 120), false, Black, {}};
   Slot(SceneItem::Image2) = {QRect(81, 576, 321, 100), true, Black, {}};
+  ShapeDisc(SceneItem::Shape1);
+  ShapeDisc(SceneItem::Shape2);
   marked_.reserve(MarkCapacity);
   repainted_.reserve(MarkCapacity);
   Refresh();
+}
+
+// A disc is composed a few times per tick, row by row; its shape changes only with its size.
+void SceneSurface::ShapeDisc(SceneItem item) {
+  ItemSlot& slot = Slot(item);
+  slot.discInsets.resize(static_cast<std::size_t>(std::max(slot.box.height(), 0)));
+  for (std::size_t row = 0; row < slot.discInsets.size(); ++row)
+    slot.discInsets[row] = EllipseRowInset(slot.box.width(), slot.box.height(), static_cast<int>(row));
 }
 
 // Kept as separate rectangles, so that two markers far apart do not repaint all between them;
@@ -231,6 +241,7 @@ void SceneSurface::SetSize(SceneItem item, int width, int height) {
   if (Size(item) == QSize(width, height)) return;
   MarkBox(item);
   Slot(item).box.setSize({width, height});
+  if (item == SceneItem::Shape1 || item == SceneItem::Shape2) ShapeDisc(item);
   MarkBox(item);
 }
 
@@ -319,7 +330,7 @@ void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
   const QRect& box = slot.box;
   const PictureRows rows(screen_);
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    const int inset = EllipseRowInset(box.width(), box.height(), y - box.top());
+    const int inset = slot.discInsets[static_cast<std::size_t>(y - box.top())];
     const int begin = std::max(box.left() + inset, area.left());
     const int end = std::min(box.left() + box.width() - inset, area.left() + area.width());
     if (begin < end) FillSpan(rows[y], begin, end, slot.colour);

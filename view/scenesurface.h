@@ -132,11 +132,14 @@ class SceneSurface {
     bool visible = true;
     Colour colour = 0;  // markers only
     QImage picture;     // pictures only, Format_RGB32
+    // Markers only: the pixels each row of the disc leaves out at either end, for the box's size.
+    std::vector<int> discInsets = {};
   };
 
   ItemSlot& Slot(SceneItem item) { return items_[static_cast<std::size_t>(item)]; }
   const ItemSlot& Slot(SceneItem item) const { return items_[static_cast<std::size_t>(item)]; }
   void MarkBox(SceneItem item);
+  void ShapeDisc(SceneItem item);
   void NoteRepainted(const QRect& region);
   void MoveInOrder(SceneItem item, bool toFront);
   // Composes `region` of the retained picture straight into the screen: nothing shows it before
