@@ -213,16 +213,26 @@ void SceneSurface::ShapeDisc(SceneItem item) {
 }
 
 // Kept as separate rectangles, so that two markers far apart do not repaint all between them;
-// folded into one when nobody has taken them for a while.
+// folded into one when nobody has taken them for a while. Boxes that overlap or touch, as the
+// old, passing and new places of a marker do, are shown as the one rectangle around them: the
+// widget then updates once per marker, not once per box. Only what is shown grows, not what is
+// composed, so the few pixels more that it copies are the ones it already shows.
 void SceneSurface::NoteRepainted(const QRect& region) {
-  if (repainted_.size() == repainted_.capacity()) {
-    QRect bounds = region;
-    for (const QRect& earlier : repainted_) bounds |= earlier;
-    repainted_.clear();
-    repainted_.push_back(bounds);
-    return;
+  QRect shown = region;
+  for (auto earlier = repainted_.begin(); earlier != repainted_.end();) {
+    if (earlier->adjusted(-1, -1, 1, 1).intersects(shown)) {
+      shown |= *earlier;
+      repainted_.erase(earlier);
+      earlier = repainted_.begin();  // the larger rectangle may reach boxes passed before
+    } else {
+      ++earlier;
+    }
   }
-  repainted_.push_back(region);
+  if (repainted_.size() == repainted_.capacity()) {
+    for (const QRect& earlier : repainted_) shown |= earlier;
+    repainted_.clear();
+  }
+  repainted_.push_back(shown);
 }
 
 void SceneSurface::SetPicture(SceneItem item, const QImage& picture) {

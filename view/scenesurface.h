@@ -88,8 +88,9 @@ class SceneSurface {
 
   // Draw from this reference; a copy that outlives the next change costs a full copy of the scene.
   const QImage& Screen() const { return screen_; }
-  // Hands each screen area changed since the last call to `take` and forgets them. Rectangles,
-  // not a region: the few boxes of a tick reach the widget without building one.
+  // Hands the screen areas changed since the last call to `take` and forgets them: rectangles
+  // that hold every changed pixel and may hold some unchanged ones around them. Rectangles, not a
+  // region: the few boxes of a tick reach the widget without building one.
   template <typename Take>
   void TakeChangedRects(Take&& take) {
     if (!drawn_.isEmpty()) take(std::exchange(drawn_, QRect()));

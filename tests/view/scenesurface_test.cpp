@@ -214,6 +214,28 @@ TEST(SceneSurfaceTest, ChangedRegionCollectsScreenChanges) {
                                             QRegion(32, 40, 16, 16) + QRegion(300, 400, 16, 16));
 }
 
+TEST(SceneSurfaceTest, AMarkersBoxesReachTheWidgetAsOneRectangle) {
+  SceneSurface surface;
+  surface.SetPlace(SceneItem::Shape2, 300, 400);
+  surface.RepaintMarkedRegions();
+  CoverWithTransient(surface);
+  TakeChangedRegion(surface);
+  const QImage before = surface.Screen().copy();
+  // A tick's moves, left and then top for each marker; the grey one's new box only touches its
+  // old one.
+  surface.SetLeft(SceneItem::Shape1, 53);
+  surface.SetTop(SceneItem::Shape1, 45);
+  surface.SetTop(SceneItem::Shape2, 416);
+  surface.RepaintMarkedRegions();
+  std::vector<QRect> shown;
+  surface.TakeChangedRects([&](const QRect& rect) { shown.push_back(rect); });
+  EXPECT_EQ(shown, (std::vector{QRect(52, 44, 17, 17), QRect(300, 400, 16, 32)}));
+  const QRegion composed =
+      QRegion(52, 44, 16, 16) + QRegion(53, 44, 16, 16) + QRegion(53, 45, 16, 16) + QRegion(300, 400, 16, 32);
+  EXPECT_TRUE((DifferingPixels(before, surface.Screen()) ^ composed).isEmpty())
+      << "only the boxes themselves are composed";
+}
+
 TEST(SceneCanvasTest, LinesLeaveTheirEndPixelOut) {
   SceneSurface surface;
   SceneCanvas& canvas = surface.Canvas();
