@@ -19,6 +19,17 @@ void CentreMarker(SceneSurface& surface, SceneItem marker, ScenePixel centre) {
   surface.SetTop(marker, centre.y - MarkerHalf);
 }
 
+const ViewProjection& Projection(Scene& scene) {
+  KeptProjection& kept = scene.keptProjection;
+  const SimulationState& state = scene.state;
+  if (!(kept.inclination == state.Inclination && kept.viewTurn == state.ViewTurn) || !kept.projection) {
+    kept.inclination = state.Inclination;
+    kept.viewTurn = state.ViewTurn;
+    kept.projection.emplace(state);
+  }
+  return *kept.projection;
+}
+
 }  // namespace
 
 void DrawOrbitTracks(Scene& scene) {
@@ -43,7 +54,7 @@ void DrawOrbitTracks(Scene& scene) {
       angle = static_cast<double>(angle + 0.002L);
     } while (angle <= 6.283L);
   }
-  const ViewProjection projection(state);
+  const ViewProjection& projection = Projection(scene);
   if (!(track.inclination == state.Inclination)) {
     track.inclination = state.Inclination;
     track.inclined.clear();
@@ -92,13 +103,13 @@ void DrawCentreMark(Scene& scene) {
 
 void PlacePulsar(Scene& scene, double x, double y, double z) {
   // The dot goes on before the marker moves, so the marker's repaint may wipe it.
-  const ScenePixel centre = ProjectPoint(scene.state, x, y, z);
+  const ScenePixel centre = Projection(scene).Project(x, y, z);
   DrawCentreMark(scene);
   CentreMarker(scene.surface, SceneItem::Shape2, centre);
 }
 
 void PlaceCompanion(Scene& scene, double x, double y, double z) {
-  CentreMarker(scene.surface, SceneItem::Shape1, ProjectPoint(scene.state, x, y, z));
+  CentreMarker(scene.surface, SceneItem::Shape1, Projection(scene).Project(x, y, z));
 }
 
 void PlaceBothMarkers(Scene& scene) {

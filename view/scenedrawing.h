@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,14 @@ struct TurnedFrame {
   std::array<ScenePixel, 4> pixels = {};
 };
 
+// The projection at the angles it was last made for: each tick places both markers at the same
+// angles, and making it takes four long-double sines and cosines.
+struct KeptProjection {
+  double inclination = std::numeric_limits<double>::quiet_NaN();
+  double viewTurn = 0;
+  std::optional<ViewProjection> projection;
+};
+
 struct Scene {
   SimulationState& state;
   SceneSurface& surface;
@@ -42,6 +51,7 @@ struct Scene {
   std::function<int()> inclinationPosition;  // inclination scroll bar, degrees
   TrackPlaces trackPlaces = {};
   TurnedFrame turnedFrame = {};
+  KeptProjection keptProjection = {};
 };
 
 inline constexpr Colour TrackColour = 0x808080;
