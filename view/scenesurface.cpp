@@ -201,6 +201,8 @@ SceneSurface::SceneSurface()
   ShapeDisc(SceneItem::Shape2);
   marked_.reserve(MarkCapacity);
   repainted_.reserve(MarkCapacity);
+  group_.reserve(MarkCapacity);
+  spans_.reserve(MarkCapacity);
   Refresh();
 }
 
@@ -302,12 +304,50 @@ void SceneSurface::Refresh() {
   marked_.clear();
 }
 
+// Boxes that overlap or touch, as a marker's old, passing and new places do, are composed once,
+// as the rectangle around them, instead of each on its own. The few pixels of that rectangle
+// that lie in none of them are put back afterwards as they were, so that exactly the boxes are
+// repainted.
 void SceneSurface::RepaintMarkedRegions() {
-  for (const QRect& region : marked_) {
-    Compose(region);
-    NoteRepainted(region);
+  while (!marked_.empty()) {
+    group_.assign(1, marked_.front());
+    marked_.erase(marked_.begin());
+    QRect bounds = group_.front();
+    for (auto box = marked_.begin(); box != marked_.end();) {
+      if (box->adjusted(-1, -1, 1, 1).intersects(bounds)) {
+        bounds |= *box;
+        group_.push_back(*box);
+        marked_.erase(box);
+        box = marked_.begin();  // the larger rectangle may reach boxes passed before
+      } else {
+        ++box;
+      }
+    }
+    KeepOutsideGroup(bounds);
+    Compose(bounds);
+    const PictureRows rows(screen_);
+    for (const KeptPixel& kept : kept_) rows[kept.y][kept.x] = kept.rgb;
+    NoteRepainted(bounds);
   }
-  marked_.clear();
+}
+
+void SceneSurface::KeepOutsideGroup(const QRect& bounds) {
+  kept_.clear();
+  if (group_.size() == 1) return;
+  const PictureRows rows(screen_);
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    // The boxes' spans in this row, left to right; what lies between and beside them is kept.
+    spans_.clear();
+    for (const QRect& box : group_)
+      if (y >= box.top() && y <= box.bottom()) spans_.emplace_back(box.left(), box.right());
+    std::sort(spans_.begin(), spans_.end());
+    int x = bounds.left();
+    for (const auto& [left, right] : spans_) {
+      for (; x < left; ++x) kept_.push_back({x, y, rows[y][x]});
+      x = std::max(x, right + 1);
+    }
+    for (; x <= bounds.right(); ++x) kept_.push_back({x, y, rows[y][x]});
+  }
 }
 
 void SceneSurface::Compose(const QRect& region) {

@@ -157,6 +157,16 @@ class SceneSurface {
   std::array<ItemSlot, 6> items_;
   std::array<SceneItem, 6> order_;
   std::vector<QRect> marked_;
+  // RepaintMarkedRegions' room: boxes composed together, their spans in a row, and the pixels
+  // around them that stay as they are.
+  struct KeptPixel {
+    int x, y;
+    QRgb rgb;
+  };
+  void KeepOutsideGroup(const QRect& bounds);
+  std::vector<QRect> group_;
+  std::vector<std::pair<int, int>> spans_;
+  std::vector<KeptPixel> kept_;
   std::function<void()> paintHandler_;
   SceneCanvas canvas_;
 };
