@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -348,9 +349,13 @@ int main(int argc, char* argv[]) {
   // The same X transport as the program, so that the comparison is of the work, not of the transport.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
+  // The program's icon in the sizes it gives, read the cheapest way.
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64})
+    icon.addPixmap(QPixmap(QStringLiteral(":/assets/icons/%1x%1.png").arg(size), "PNG"));
+  QApplication::setWindowIcon(icon);
   MinimalWindow window;
   window.showMaximized();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/16x16.png")));
   const int status = application.exec();
   std::fprintf(stderr, "first-paint-epoch-ms %lld\n", static_cast<long long>(window.FirstPaintMs()));
   return status;
