@@ -90,25 +90,6 @@ void SceneCanvas::SetPixelWatcher(std::function<void(int, int, Colour)> watcher)
   watcher_ = std::move(watcher);
 }
 
-bool SceneCanvas::InClip(int x, int y) const {
-  return x >= clip_.left() && x <= clip_.right() && y >= clip_.top() && y <= clip_.bottom();
-}
-
-void SceneCanvas::Plot(const PictureRows& rows, int x, int y, Colour colour) {
-  if (!InClip(x, y)) return;
-  rows[y][x] = ToQRgb(colour);
-  if (!screenChanges_) return;
-  QRect& changed = *screenChanges_;
-  if (changed.isEmpty()) {
-    changed.setCoords(x, y, x, y);
-    return;
-  }
-  if (x < changed.left()) changed.setLeft(x);
-  if (x > changed.right()) changed.setRight(x);
-  if (y < changed.top()) changed.setTop(y);
-  if (y > changed.bottom()) changed.setBottom(y);
-}
-
 void SceneCanvas::Stamp(const PictureRows& rows, int x, int y) {
   const int left = x - penWidth_ / 2, top = y - penWidth_ / 2;
   for (int row = top; row < top + penWidth_; ++row)

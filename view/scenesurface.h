@@ -14,8 +14,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -36,10 +38,20 @@ class SceneCanvas {
   template <typename Draw>
   void SetPixels(Colour colour, Draw&& draw) {
     const PictureRows rows(*target_);
+    const QRgb rgb = ToQRgb(colour);
+    // The bounds of the pixels written, kept here and handed on once.
+    int left = std::numeric_limits<int>::max(), top = left, right = std::numeric_limits<int>::min(),
+        bottom = right;
     draw([&](int x, int y) {
       if (watcher_) watcher_(x, y, colour);
-      Plot(rows, x, y, colour);
+      if (!InClip(x, y)) return;
+      rows[y][x] = rgb;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
     });
+    if (screenChanges_ && left <= right) *screenChanges_ |= QRect(QPoint(left, top), QPoint(right, bottom));
   }
 
   void SetPenColor(Colour colour) { penColour_ = colour; }
@@ -60,8 +72,23 @@ class SceneCanvas {
   friend class SceneSurface;
   SceneCanvas(QImage* target, QRect* screenChanges) : target_(target), screenChanges_(screenChanges) {}
 
-  bool InClip(int x, int y) const;
-  void Plot(const PictureRows& rows, int x, int y, Colour colour);
+  bool InClip(int x, int y) const {
+    return x >= clip_.left() && x <= clip_.right() && y >= clip_.top() && y <= clip_.bottom();
+  }
+  void Plot(const PictureRows& rows, int x, int y, Colour colour) {
+    if (!InClip(x, y)) return;
+    rows[y][x] = ToQRgb(colour);
+    if (!screenChanges_) return;
+    QRect& changed = *screenChanges_;
+    if (changed.isEmpty()) {
+      changed.setCoords(x, y, x, y);
+      return;
+    }
+    if (x < changed.left()) changed.setLeft(x);
+    if (x > changed.right()) changed.setRight(x);
+    if (y < changed.top()) changed.setTop(y);
+    if (y > changed.bottom()) changed.setBottom(y);
+  }
   void Stamp(const PictureRows& rows, int x, int y);  // one pen-wide square at a point of a line
 
   QImage* target_;
