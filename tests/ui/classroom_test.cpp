@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -350,9 +351,17 @@ class ClassroomTest : public QObject {
     StartedForm form;
     const QTemporaryDir folder;
     bool answered = false;
-    QTimer::singleShot(0, [&] {
+    // Asked again until the dialog is there: a loaded machine may run the first check before it is.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
+      if (!dialog || answered) return;
+      answered = true;
+      // A failed check below must not leave the dialog waiting.
+      const auto closed = qScopeGuard([dialog] {
+        if (dialog->isVisible()) dialog->reject();
+      });
       auto* type = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
       QVERIFY(filter < type->count());
       type->setFocus();
@@ -360,9 +369,9 @@ class ClassroomTest : public QObject {
       QCOMPARE(type->currentIndex(), filter);
       auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       name->setText(folder.filePath(typed));
-      answered = true;
       QTest::keyClick(name, Qt::Key_Return);
     });
+    answer.start();
     const MessageBoxCatcher catcher;
     QTest::keyClick(form.form.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(answered);
