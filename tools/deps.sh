@@ -10,11 +10,12 @@
 #   e2e        the end-to-end tests: X, a window manager, Wayland, the clipboard, Orca
 #   packaging  the Debian package, its checks and the installed files' validators
 #   windows    the Windows build and Wine
+#   web        the browser build (in a Debian 13 root) and its tests in Chromium and WebKitGTK
 #
 # PULSAR_SKIP_DEPS=1 skips it all, for a machine that has the packages and no sudo.
 set -euo pipefail
 [ "${PULSAR_SKIP_DEPS:-0}" = 1 ] && exit 0
-[ $# -gt 0 ] || { echo "usage: tools/deps.sh SET... (build run test e2e packaging windows)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: tools/deps.sh SET... (build run test e2e packaging windows web)" >&2; exit 2; }
 
 packages=()
 for set in "$@"; do
@@ -32,6 +33,8 @@ for set in "$@"; do
     packaging) packages+=(dpkg-dev debhelper lintian debootstrap autopkgtest desktop-file-utils appstream man-db) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                         wine wine64 nsis googletest dpkg-dev patch) ;;
+    web) packages+=(debootstrap  # the Debian 13 root with emscripten and Qt's sources
+                    chromium chromium-driver webkit2gtk-driver xvfb xauth) ;;
     *) echo "tools/deps.sh: no set named $set" >&2; exit 2 ;;
   esac
 done

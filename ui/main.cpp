@@ -9,6 +9,7 @@
 
 #include "ui/platform/displaycheck.h"
 #include "ui/platform/runstatistics.h"
+#include "ui/platform/windowshowing.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/window/tform1.h"
 
@@ -43,6 +44,6 @@ int main(int argc, char* argv[]) {
     statistics = std::make_unique<RunStatistics>(*form.Panel1);
     QObject::connect(&form, &TForm1::OrbitTickDrawn, statistics.get(), &RunStatistics::CountTick);
   }
-  form.showMaximized();
+  ShowMainWindow(form);
   return application.exec();
 }
