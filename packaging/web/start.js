@@ -94,7 +94,7 @@
           environment,
           onLoaded: () => {
             document.body.classList.add("running");
-            switchOnScreenReaderMirror();
+            if (!parameters.has("ohne-vorleser")) switchOnScreenReaderMirror();
           },
           onExit: (exit) => {
             if (exit.crashed)

@@ -17,6 +17,6 @@ mkdir -p build-web
 tools/debian-root.sh run --bind "$source" --bind "$qt" "$root" -- \
   env EMSDK=/usr/share/emscripten bash -c '
     set -euo pipefail
-    "$1/bin/qt-cmake" -S "$2" -B "$2/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPULSAR_WERROR=ON \
+    "$1/bin/qt-cmake" -S "$2" -B "$2/build-web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DPULSAR_WERROR=ON \
       -DBUILD_TESTING=OFF -DPULSAR_BENCHMARKS=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF >/dev/null
     cmake --build "$2/build-web" --parallel "$3"' build "$qt" "$source" "${PULSAR_JOBS:-2}"

@@ -20,6 +20,16 @@ configure_options=(
   -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -no-gif -ico
   # The browsers' own exceptions: a handler's error reaches the dispatcher as on the desktop.
   -feature-wasm-exceptions
+  # A page is downloaded at every first visit: code for size, and none for widgets the program lacks.
+  -optimize-size
+  -no-feature-colordialog -no-feature-fontdialog -no-feature-wizard -no-feature-mdiarea
+  -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-dockwidget -no-feature-toolbar
+  -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
+  -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-movie
+  -no-feature-systemtrayicon -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit
+  -no-feature-fontcombobox -no-feature-columnview -no-feature-splashscreen -no-feature-tuiotouch
+  -no-feature-sessionmanager -no-feature-whatsthis -no-feature-statustip -no-feature-toolbox
+  -no-feature-commandlinkbutton -no-feature-graphicsview -no-feature-graphicseffect
 )
 patches=("$here"/qt-patches/*.patch)
 # What goes into the build: the source, the host tools, and emscripten with the compilers it runs.

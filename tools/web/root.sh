@@ -7,9 +7,10 @@ set -euo pipefail
 tools=$(cd "$(dirname "$0")/.." && pwd)
 
 # The host Qt runs moc, rcc and uic for the build, so it must be the version whose source is built.
-# The German translations and the fonts are embedded in the program.
+# The German translations and the fonts are embedded in the program, the fonts cut down to the
+# characters that German texts use (pyftsubset, from fonttools).
 packages=(
   emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev patch python3 qt6-translations-l10n
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonttools
 )
 "$tools/debian-root.sh" --deb-src trixie "${packages[@]}" | tail -n 1

@@ -2,11 +2,8 @@
 #include "ui/classroom/chartprinting.h"
 
 #include <QImage>
-#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <algorithm>
 #include <utility>
 
@@ -66,17 +63,6 @@ bool PrintChart(QPagedPaintDevice& device, const QImage& chart, const QString& c
 ChartPrinting::ChartPrinting(const VelocityChart& chart, QWidget& dialogParent,
                              std::function<QString()> caption)
     : chart_(chart), dialogParent_(dialogParent), caption_(std::move(caption)) {}
-
-void ChartPrinting::Print() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Radialgeschwindigkeit"));
-  QPrintDialog dialog(&printer, &dialogParent_);
-  dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintTo(printer))
-    QMessageBox::warning(&dialogParent_, QStringLiteral("Drucken fehlgeschlagen"),
-                         QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
-}
 
 bool ChartPrinting::PrintTo(QPagedPaintDevice& device) const {
   return PrintChart(device, chart_.Picture(), caption_());

@@ -52,18 +52,17 @@ QString WriteWholeFile(QSaveFile& file, const QByteArray& content) {
   return reason;
 }
 
-QString WritePictureFile(const QString& path, const QImage& picture) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  const char* const format = suffix == u"png"                        ? "PNG"
-                             : suffix == u"bmp"                      ? "BMP"
-                             : suffix == u"jpg" || suffix == u"jpeg" ? "JPEG"
-                                                                     : nullptr;
+QString EncodePicture(const QString& suffix, const QImage& picture, QByteArray& content) {
+  const QString lower = suffix.toLower();
+  const char* const format = lower == u"png"                       ? "PNG"
+                             : lower == u"bmp"                     ? "BMP"
+                             : lower == u"jpg" || lower == u"jpeg" ? "JPEG"
+                                                                   : nullptr;
   if (!format)
     return QStringLiteral(
         "Bilder werden als PNG (.png), BMP (.bmp) oder JPEG (.jpg, .jpeg) gespeichert; "
         "der Dateiname muss auf eine dieser Endungen enden.");
-  // Encoded in memory first: the picture writers do not all check that their writes arrive.
-  QByteArray content;
+  content.clear();
   QBuffer buffer(&content);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
@@ -71,5 +70,13 @@ QString WritePictureFile(const QString& path, const QImage& picture) {
   if (!writer.write(picture))
     return QStringLiteral("Das Bild konnte nicht umgewandelt werden. (Systemmeldung: %1)")
         .arg(writer.errorString());
+  return {};
+}
+
+QString WritePictureFile(const QString& path, const QImage& picture) {
+  // Encoded in memory first: the picture writers do not all check that their writes arrive.
+  QByteArray content;
+  if (QString reason = EncodePicture(QFileInfo(path).suffix(), picture, content); !reason.isEmpty())
+    return reason;
   return WriteWholeFile(path, content);
 }

@@ -15,6 +15,10 @@ QString WriteWholeFile(const QString& path, const QByteArray& content);
 // The same through `file`, which names the path and is not open yet; tests hand in one that fails.
 QString WriteWholeFile(QSaveFile& file, const QByteArray& content);
 
+// Encodes `picture` into `content` in the format that `suffix` names: png, bmp, jpg or jpeg, in any
+// case. Returns an empty string on success, else the reason.
+QString EncodePicture(const QString& suffix, const QImage& picture, QByteArray& content);
+
 // Writes `picture` to `path` in the format its suffix names: .png, .bmp, .jpg or .jpeg, in any
 // case. Any other suffix is refused and nothing is written. Returns an empty string on success,
 // else the reason.
