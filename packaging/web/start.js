@@ -111,6 +111,15 @@
     }
   }
 
+  // The browser may refuse the clipboard after the program has handed the chart over.
+  const banner = document.getElementById("banner");
+  document.getElementById("banner-close").addEventListener("click", () => { banner.hidden = true; });
+  window.binaerpulsarClipboardRefused = (reason) => {
+    document.getElementById("banner-text").textContent =
+      `Der Browser hat das Diagramm nicht in die Zwischenablage gelassen (${reason}).`;
+    banner.hidden = false;
+  };
+
   // "ENDE" cannot close the browser's tab: the program says here that it has ended.
   window.binaerpulsarEnded = () => {
     say("Das Programm ist beendet.", {done: true});
