@@ -38,15 +38,19 @@ site = None
 linux_start_up = None
 
 # Downloads as the page makes them: Qt hands the bytes to a link of a blob's address and clicks it.
+# MiniBrowser, WebKitGTK's browser, would ask where in a window of its own, which takes the input from
+# the page: there the bytes are only caught.
 CATCH_DOWNLOADS = """
 window.caughtDownloads = [];
 const blobs = new Map();
 const createObjectURL = URL.createObjectURL;
 URL.createObjectURL = (blob) => { const url = createObjectURL(blob); blobs.set(url, blob); return url; };
 const click = HTMLAnchorElement.prototype.click;
+const reallyDownload = arguments[0];
 HTMLAnchorElement.prototype.click = function () {
-  if (this.download) window.caughtDownloads.push({name: this.download, blob: blobs.get(this.href)});
-  return click.call(this);
+  if (!this.download) return click.call(this);
+  window.caughtDownloads.push({name: this.download, blob: blobs.get(this.href)});
+  if (reallyDownload) click.call(this);
 };
 // The browser's own file pickers would wait for a person; the download is what Safari gives.
 window.showOpenFilePicker = window.showSaveFilePicker = undefined;
@@ -69,12 +73,13 @@ def chart(picture):
 class Page:
     """The program in a browser, at a viewport of the page."""
 
-    def __init__(self, test, viewport=(1280, 800), scale=1, query=""):
+    def __init__(self, test, viewport=(1280, 800), scale=1, query="", ready=lambda p: tracks(p) >= 500):
+        """Waits until the start-up picture is `ready`: the orbit tracks are shown, at 100 %."""
         self.browser = Browser(settings.engine, settings.work_dir, viewport, scale)
         test.addCleanup(self.browser.quit)
         self.browser.open(site.url + query)
-        self.wait_for_picture(lambda p: tracks(p) >= 500, "the start-up picture with the orbit tracks", 90)
-        self.browser.run(CATCH_DOWNLOADS)
+        self.wait_for_picture(ready, "the start-up picture", 90)
+        self.browser.run(CATCH_DOWNLOADS, settings.engine == "chromium")
 
     def screenshot(self):
         return self.browser.screenshot()
@@ -110,7 +115,8 @@ class Page:
 
     def tap(self, x, y):
         """A finger's tap. WebKitGTK's driver has no touch: there the page gets the pointer events
-        that a touch screen gives, as Safari on the iPad sends them."""
+        that a touch screen gives, as Safari on the iPad sends them, under the id of the one pointer
+        that is always there, so that Qt can capture it."""
         if settings.engine == "chromium":
             self.browser.tap(x, y)
             return
@@ -118,7 +124,7 @@ class Page:
             const [x, y] = arguments;
             const canvas = document.getElementById("screen").querySelector("div").shadowRoot.querySelector("canvas");
             for (const type of ["pointerdown", "pointerup"])
-              canvas.dispatchEvent(new PointerEvent(type, {pointerType: "touch", pointerId: 7, isPrimary: true,
+              canvas.dispatchEvent(new PointerEvent(type, {pointerType: "touch", pointerId: 1, isPrimary: true,
                 clientX: x, clientY: y, button: 0, buttons: type === "pointerdown" ? 1 : 0, bubbles: true,
                 composed: true, width: 20, height: 20, pressure: type === "pointerdown" ? 0.5 : 0}));""", x, y)
 
@@ -269,22 +275,44 @@ class WebTest(unittest.TestCase):
     def test_an_ipad_shows_the_whole_window_without_scrolling(self):
         for viewport in (LANDSCAPE, PORTRAIT):
             with self.subTest(viewport=viewport):
-                page = Page(self, viewport, scale=2)
+                # A Retina screen, where the engine lets it be set; the window shrunk to the page, where
+                # the tracks keep few pixels of their grey.
+                page = Page(self, viewport, scale=2, ready=lambda p: p.count(0xFFFFFF) > 50000)
                 shown = page.settled()
                 self.save(shown, "ipad-%dx%d" % viewport)
+                scale = page.browser.viewport()[2]
                 width, height = page.browser.run("return [document.documentElement.scrollWidth, "
                                                  "document.documentElement.scrollHeight];")
                 self.assertLessEqual((width, height), viewport, "the page scrolls")
-                # The window's own scroll bars would stand at the page's right and lower edges.
+                # The window's own scroll bars would stand at the page's right or lower edge, beside
+                # or below the content where it leaves room.
                 factor = min(viewport[0] / CLIENT[0], viewport[1] / CLIENT[1])
-                right = round(CLIENT[0] * factor * 2)
-                edge = shown.crop((right - 8, 0, 8, shown.height - 8))
-                self.assertEqual(edge.count(WINDOW), edge.width * edge.height, "a scroll bar stands at the right")
+                right, bottom = (round(length * factor * scale) for length in CLIENT)
+                for strip in ((right, 0, shown.width - right, shown.height), (0, bottom, shown.width, shown.height - bottom)):
+                    if strip[2] > 0 and strip[3] > 0:
+                        beside = shown.crop(strip)
+                        self.assertEqual(beside.count(WINDOW), beside.width * beside.height, "a scroll bar shows")
                 # The last readout's white box, at the lower right of the window, is on the page.
                 left, top, box_width, box_height = PLACES["Edit4"]
-                readout = shown.crop(tuple(round(v * factor * 2) for v in (left, top, box_width, box_height)))
+                readout = shown.crop(tuple(round(v * factor * scale) for v in (left, top, box_width, box_height)))
                 self.assertGreater(readout.count(0xFFFFFF), readout.width * readout.height // 3)
                 page.browser.quit()
+
+    def test_screen_readers_get_the_controls_german_names_and_values(self):
+        if settings.engine != "chromium":
+            self.skipTest("the accessibility tree is read through Chromium's DevTools")
+        page = Page(self)
+        nodes = [node for node in page.browser.cdp("Accessibility.getFullAXTree")["nodes"] if not node.get("ignored")]
+
+        def shown(node, key):
+            return node.get(key, {}).get("value")
+
+        buttons = {shown(node, "name") for node in nodes if shown(node, "role") == "button"}
+        self.assertLessEqual({"Start", "Stop", "ENDE", "Info", "Drehen", "Löschen",
+                              "Diagramm in die Zwischenablage kopieren"}, buttons)
+        # The three orbit bars, as spin buttons with their readouts' numbers.
+        values = sorted(float(shown(node, "value")) for node in nodes if shown(node, "role") == "spinbutton")
+        self.assertEqual([round(value, 2) for value in values], [0.62, 45, 179])
 
     def test_it_starts_again_without_the_network(self):
         page = Page(self)
