@@ -12,6 +12,7 @@ import base64
 import http.server
 import json
 import os
+import signal
 import socket
 import subprocess
 import sys
@@ -120,7 +121,9 @@ class Browser:
             env = dict(self.desktop.env)
             command = [WEBKITDRIVER, f"--port={port}"]
             capabilities = {"webkitgtk:browserOptions": {"binary": MINIBROWSER, "args": ["--automation"]}}
-        self.processes.append(subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log))
+        # In a process group of its own, with the browser it starts, so that both end together.
+        self.processes.append(subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                               start_new_session=True))
         self.base = f"http://127.0.0.1:{port}"
         wait_until(self._ready, 30, f"{engine}'s WebDriver to answer")
         self.session = self.command("POST", "/session", {"capabilities": {"alwaysMatch": capabilities}})["sessionId"]
@@ -227,6 +230,11 @@ class Browser:
             self.command("DELETE", "/session", timeout=30)
         except (WebDriverError, OSError):
             pass
+        for process in self.processes:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         end_processes(self.processes)
         self.log.close()
         if self.desktop:

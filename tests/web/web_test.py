@@ -314,6 +314,35 @@ class WebTest(unittest.TestCase):
         values = sorted(float(shown(node, "value")) for node in nodes if shown(node, "role") == "spinbutton")
         self.assertEqual([round(value, 2) for value in values], [0.62, 45, 179])
 
+    def test_zoom_and_slow_motion_are_kept_in_the_browser(self):
+        page = Page(self, viewport=(1920, 1200), query="?statistik")
+        page.browser.press("ctrl+=", "ctrl+l")  # 125 %, slow motion on
+        beyond = (CLIENT[0], CLIENT[1], 1271 - CLIENT[0], 891 - CLIENT[1])  # what 125 % covers beyond 100 %
+
+        def zoomed(picture):
+            return picture.crop(beyond).count(WINDOW) < beyond[2] * beyond[3] // 2
+
+        page.wait_for_picture(zoomed, "the window at 125 %")
+        page.browser.reload()
+        page.wait_for_picture(lambda p: zoomed(p) and p.count(TRACK) >= 500, "the window at 125 % after a reload", 90)
+        page.browser.press("ctrl+0")  # back to 100 %, for the clicks at the table's places
+        page.wait_for_picture(lambda p: not zoomed(p), "the window at 100 %")
+        page.click("Start")
+        time.sleep(3)
+        page.click("Stop")
+        figures = page.browser.run("return window.binaerpulsarStatistics;")
+        rate = (figures["ticks"] - 1) / ((figures["last"] - figures["first"]) / 1000)
+        self.assertLess(rate, 40, f"{rate:.0f} ticks a second: slow motion is not kept")
+
+    def test_ende_ends_the_program_and_the_page_starts_it_again(self):
+        page = Page(self)
+        page.click("ENDE")
+        notice = "return document.body.classList.contains('running') ? '' : document.getElementById('status').textContent;"
+        self.assertEqual(wait_until(lambda: page.browser.run(notice), 30, "the end page"), "Das Programm ist beendet.")
+        self.assertEqual(page.browser.run("return document.activeElement.textContent;"), "Neu starten")
+        page.browser.press("Return")
+        page.wait_for_picture(lambda p: tracks(p) >= 500, "the program started again", 90)
+
     def test_it_starts_again_without_the_network(self):
         page = Page(self)
         page.browser.run_async("const done = arguments[0];"
