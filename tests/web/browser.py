@@ -111,14 +111,17 @@ class Browser:
             capabilities = {"browserName": "chrome", "goog:chromeOptions": {
                 "binary": CHROMIUM,
                 # As root Chromium needs --no-sandbox; no first-run pages, no background network.
-                "args": ["--headless=new", "--no-sandbox", "--no-first-run", "--disable-background-networking",
+                # A German browser, as in a German school: its language gives the decimal comma.
+                "args": ["--headless=new", "--lang=de-DE", "--no-sandbox", "--no-first-run",
+                         "--disable-background-networking",
                          "--disable-component-update", "--disable-sync", "--disable-features=Translate",
                          f"--window-size={viewport[0]},{viewport[1]}",
                          f"--user-data-dir={os.path.join(work_dir, 'chromium-profile-' + str(port))}"],
-                "prefs": {"download.default_directory": self.downloads, "download.prompt_for_download": False}}}
+                "prefs": {"download.default_directory": self.downloads, "download.prompt_for_download": False,
+                          "intl.accept_languages": "de-DE,de"}}}
         else:
             self.desktop = Desktop(work_dir, screen="1920x1200", window_manager=False)
-            env = dict(self.desktop.env)
+            env = dict(self.desktop.env, LANG="de_DE.UTF-8", LANGUAGE="de_DE")
             command = [WEBKITDRIVER, f"--port={port}"]
             capabilities = {"webkitgtk:browserOptions": {"binary": MINIBROWSER, "args": ["--automation"]}}
         # In a process group of its own, with the browser it starts, so that both end together.

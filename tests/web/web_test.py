@@ -313,6 +313,9 @@ class WebTest(unittest.TestCase):
         # The three orbit bars, as spin buttons with their readouts' numbers.
         values = sorted(float(shown(node, "value")) for node in nodes if shown(node, "role") == "spinbutton")
         self.assertEqual([round(value, 2) for value in values], [0.62, 45, 179])
+        # The labels' text.
+        texts = {shown(node, "name") for node in nodes if shown(node, "role") == "StaticText"}
+        self.assertLessEqual({"Inklinationswinkel", "( Grad )", "Exzentrizität der Ellipse", "Rahmen der Bahnebene"}, texts)
 
     def test_zoom_and_slow_motion_are_kept_in_the_browser(self):
         page = Page(self, viewport=(1920, 1200), query="?statistik")

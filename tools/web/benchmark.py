@@ -3,8 +3,8 @@
 """How fast the browser build runs, in Chromium and in WebKitGTK (the engine of Safari): the time from
 the start of loading to the first full picture (the orbit tracks drawn), and the orbit ticks per second
 over 10 seconds of a run, each at full speed and with the processor slowed down four times, as on an
-old tablet. Chromium slows itself down (its DevTools' CPU throttling); WebKitGTK's processes get a
-quarter of one core in a cgroup of their own. Not a test: the figures go to the standard output.
+old tablet. Chromium slows its page down itself (its DevTools' CPU throttling); WebKitGTK's web
+process, which runs the page, gets a quarter of one core in a cgroup of its own (as root). Not a test: the figures go to the standard output.
 
     BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json tools/web/benchmark.py [--site build-web/binaerpulsar]
 """
@@ -42,22 +42,28 @@ watch();
 
 
 class SlowedDown:
-    """The processes of a WebKitGTK session in a cgroup with a share of one core."""
+    """The web process of a WebKitGTK session in a cgroup with a share of one core."""
 
     def __init__(self, browser, rate):
         self.path = os.path.join(CPU_CGROUP, f"binaerpulsar-benchmark-{os.getpid()}")
         os.makedirs(self.path, exist_ok=True)
         with open(os.path.join(self.path, "cpu.cfs_period_us"), "w") as file:
-            file.write("100000")
+            file.write("10000")
         with open(os.path.join(self.path, "cpu.cfs_quota_us"), "w") as file:
-            file.write(str(100000 // rate))
+            file.write(str(10000 // rate))
         driver = browser.processes[0].pid
-        found = subprocess.run(["pgrep", "-f", "WebKitWebProcess|WebKitGPUProcess|MiniBrowser"],
+        found = subprocess.run(["pgrep", "-f", "WebKitWebProcess"],
                                capture_output=True, text=True).stdout.split()
         for pid in found:
-            if self._descends(int(pid), driver):
-                with open(os.path.join(self.path, "cgroup.procs"), "w") as file:
-                    file.write(pid)
+            if not self._descends(int(pid), driver):
+                continue
+            # Thread by thread: a real-time thread (audio) cannot join a group without real-time time.
+            for thread in os.listdir(f"/proc/{pid}/task"):
+                try:
+                    with open(os.path.join(self.path, "tasks"), "w") as file:
+                        file.write(thread)
+                except OSError:
+                    pass
 
     @staticmethod
     def _descends(pid, ancestor):
@@ -72,12 +78,12 @@ class SlowedDown:
         return False
 
     def end(self):
-        with open(os.path.join(self.path, "cgroup.procs")) as file:
+        with open(os.path.join(self.path, "tasks")) as file:
             members = file.read().split()
-        for pid in members:
+        for thread in members:
             try:
-                with open(os.path.join(CPU_CGROUP, "cgroup.procs"), "w") as file:
-                    file.write(pid)
+                with open(os.path.join(CPU_CGROUP, "tasks"), "w") as file:
+                    file.write(thread)
             except OSError:
                 pass  # already gone
         os.rmdir(self.path)
