@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The yardstick for the program's own cost: a plain Qt program that shows what the program shows
-// and does the same visible work, written the obvious way. Same window, the same controls of the
-// window's table at the same places in the same fonts, the same window icon, a 500 × 680 scene with
-// telescope, frame, tracks and two moving 16 × 16 discs, a chart with one anti-aliased segment per 10 ms
-// tick, and a turn that redraws the 6284 track points every 50 ms for 50 ticks and back. tools/measure.py
-// drives it like the program and compares the two.
+// The yardstick for the program's own cost: the least a Qt Widgets program needs to show what the
+// program shows and do the same visible work, written the plain way, with the model's own
+// routines where they are the cheapest way to the same pixels. The same window with the controls
+// of the window's table at their places in their fonts, the same icon; a 500 × 680 scene with its
+// border, telescope, frame and both tracks, two 16 × 16 discs moved by the model's orbit tick
+// every 10 ms, and a chart that gets the model's anti-aliased segment each tick; a turn that draws
+// the whole scene every 50 ms with its arrow, 51 frames and back. "Stop" stops and resumes the
+// orbit. tools/measure.py drives it like the program and compares the two.
+//
+// Plainly done: a background picture (black, border, telescope, arrow, frame) from which a disc's
+// old box is copied back, the tracks and discs drawn over a copy of it, and each changed box
+// handed to Qt as it is.
 
 #include <QApplication>
 #include <QDateTime>
@@ -15,26 +21,32 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
+#include <cstring>
 #include <vector>
 
+#include "sim/orbit.h"
 #include "ui/window/layoutplacement.h"
+#include "view/bitmappicture.h"
+#include "view/chart.h"
+#include "view/projection.h"
 
 namespace {
 
 QFont SansSerif(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+  font.setFamilies(
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   return font;
@@ -45,16 +57,10 @@ const QHash<QString, QString> Readouts = {{QStringLiteral("Edit1"), QStringLiter
                                           {QStringLiteral("Edit3"), QStringLiteral("0,62")},
                                           {QStringLiteral("Edit4"), QStringLiteral("179°")}};
 
-constexpr double Inclination = 0.785398;  // 45°
-constexpr int SceneWidth = 500, SceneHeight = 680;
-
-QPoint Project(double x, double y, double viewTurn) {
-  const double a = std::cos(Inclination) * y, b = std::sin(Inclination) * y;
-  const double h = std::cos(viewTurn) * x - std::sin(viewTurn) * a;
-  const double d = std::sin(viewTurn) * x + std::cos(viewTurn) * a;
-  const double f = d / 2000 + 1;
-  return {static_cast<int>(std::lrint(h / f + 250)), static_cast<int>(std::lrint(250 - b / f))};
-}
+constexpr int SceneWidth = 500, SceneHeight = 680, Disc = 16;
+const QRect SceneRect(0, 0, SceneWidth, SceneHeight);
+constexpr QRgb Black = 0xFF000000, Light = 0xFFFFFFFF, Dark = 0xFFA0A0A0, Silver = 0xFFC0C0C0,
+               Grey = 0xFF808080;
 
 class PictureWidget : public QWidget {
  public:
@@ -73,22 +79,70 @@ class PictureWidget : public QWidget {
   const QImage& picture_;
 };
 
+// A plain line walk, the end pixel left out, clipped to the picture.
+void DrawLine(QImage& picture, QPoint from, QPoint to, QRgb colour) {
+  const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+  const int stepX = from.x() < to.x() ? 1 : -1, stepY = from.y() < to.y() ? 1 : -1;
+  int error = dx + dy, x = from.x(), y = from.y();
+  while (x != to.x() || y != to.y()) {
+    if (picture.rect().contains(x, y)) reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = colour;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += stepX;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += stepY;
+    }
+  }
+}
+
+void CopyBox(QImage& target, const QImage& source, const QRect& box) {
+  const QRect area = box & SceneRect;
+  uchar* to = target.bits();
+  const uchar* from = source.constBits();
+  const qsizetype stride = target.bytesPerLine();
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    std::memcpy(to + y * stride + area.left() * 4, from + y * stride + area.left() * 4, area.width() * 4);
+}
+
 class MinimalWindow : public QWidget {
  public:
   MinimalWindow()
-      : scene_(SceneWidth, SceneHeight, QImage::Format_RGB32),
-        telescope_(QStringLiteral(":/assets/telescope.bmp")),
-        chart_(QImage(QStringLiteral(":/assets/chart.bmp")).convertToFormat(QImage::Format_RGB32)) {
+      : background_(SceneWidth, SceneHeight, QImage::Format_RGB32),
+        scene_(SceneWidth, SceneHeight, QImage::Format_RGB32),
+        telescope_(LoadResourcePicture(QStringLiteral(":/assets/telescope.bmp"))),
+        arrow_(LoadResourcePicture(QStringLiteral(":/assets/arrow_right.bmp"))),
+        chart_(LoadChartPicture()) {
     setWindowTitle(QStringLiteral("Binär-Pulsar PSR 1913+16"));
     setAutoFillBackground(true);
-    setPalette(QColor(0x5D, 0x5D, 0x5D));
+    QPalette window = palette();
+    window.setColor(QPalette::Window, QColor(0x5D, 0x5D, 0x5D));
+    setPalette(window);
     setFont(SansSerif(11, false));
-    for (double angle = 0; angle <= 6.283; angle += 0.002) {
-      const double r = 0.2 / (1 + 0.62 * std::cos(angle)) * 100;
-      track_.emplace_back(r * std::cos(angle + 3.1), r * std::sin(angle + 3.1));
+    InitSimulation(state_, 62, -1);
+    SetInclinationDegrees(state_, 45);
+    const ViewProjection inclined(state_);
+    for (double angle = 0; angle <= 6.283L; angle = static_cast<double>(angle + 0.002L)) {
+      const long double scaled = state_.PulsarScale * static_cast<long double>(OrbitRadiusAt(state_, angle));
+      long double sine, cosine;
+      sincosl(angle + static_cast<long double>(state_.PeriastronAngle), &sine, &cosine);
+      track_.push_back(
+          inclined.Incline(static_cast<double>(cosine * scaled), static_cast<double>(sine * scaled), 0));
+    }
+    for (int row = 0; row < Disc; ++row) {
+      const int dy = 2 * row + 1 - Disc;
+      int inset = 0;
+      while (inset < Disc / 2 && (2 * inset + 1 - Disc) * (2 * inset + 1 - Disc) + dy * dy > Disc * Disc)
+        ++inset;
+      insets_[row] = inset;
     }
     // The shown controls of the window's table, with Qt's plain widgets.
     QHash<QString, QWidget*> made;
+    QPalette readout;
+    readout.setColor(QPalette::Base, Qt::white);
+    readout.setColor(QPalette::Text, Qt::black);
     for (const LaidOutControl& laid : WindowLayout) {
       QWidget* parent = laid.parent.empty() ? this : made.value(LayoutText(laid.parent));
       if (laid.hidden || !parent) continue;
@@ -107,8 +161,10 @@ class MinimalWindow : public QWidget {
           auto* frame = new QFrame(parent);
           frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
           frame->setAutoFillBackground(true);
-          frame->setPalette(QColor(0x41, 0x41, 0x41));
-          frame->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
+          QPalette palette = frame->palette();
+          palette.setColor(QPalette::Window, QColor(0x41, 0x41, 0x41));
+          palette.setColor(QPalette::WindowText, Qt::white);
+          frame->setPalette(palette);
           control = frame;
           break;
         }
@@ -122,12 +178,21 @@ class MinimalWindow : public QWidget {
         case ControlKind::Label:
           control = new QLabel(caption, parent);
           break;
-        case ControlKind::ScrollBar:
-          control = new QScrollBar(Qt::Horizontal, parent);
+        case ControlKind::ScrollBar: {
+          auto* bar = new QScrollBar(Qt::Horizontal, parent);
+          bar->setRange(laid.range.minimum, laid.range.maximum);
+          bar->setValue(laid.range.position);
+          bar->setPageStep(1);
+          control = bar;
           break;
-        case ControlKind::Readout:
-          control = new QLineEdit(Readouts.value(LayoutText(laid.name)), parent);
+        }
+        case ControlKind::Readout: {
+          auto* edit = new QLineEdit(Readouts.value(LayoutText(laid.name)), parent);
+          edit->setFrame(false);
+          edit->setPalette(readout);
+          control = edit;
           break;
+        }
         case ControlKind::RadioButton:
           control = new QRadioButton(caption, parent);
           static_cast<QRadioButton*>(control)->setChecked(laid.selected);
@@ -142,85 +207,140 @@ class MinimalWindow : public QWidget {
     const auto button = [&made](const char* name) {
       return static_cast<QPushButton*>(made.value(QLatin1String(name)));
     };
-    connect(button("Button1"), &QPushButton::clicked, this, [this] { orbit_.start(10); });
+    connect(button("Button1"), &QPushButton::clicked, this, [this] {
+      state_.ChartTime = 0;
+      state_.TrueAnomaly = static_cast<double>(Pi);
+      orbit_.start(10);
+    });
+    connect(button("Button3"), &QPushButton::clicked, this, [this] {
+      if (orbit_.isActive())
+        orbit_.stop();
+      else
+        orbit_.start(10);
+    });
     connect(button("Button2"), &QPushButton::clicked, this, &QWidget::close);
     connect(button("Button10"), &QPushButton::clicked, this, [this] {
-      turnStep_ = turnStep_ > 0 ? -1 : 1;
+      turnStep_ = state_.SceneTurned ? -1 : 1;
+      state_.SceneTurned = !state_.SceneTurned;
       turn_.start(50);
     });
-    connect(&orbit_, &QTimer::timeout, this, [this] { Tick(); });
-    connect(&turn_, &QTimer::timeout, this, [this] { Turn(); });
-    DrawScene();
+    orbit_.setTimerType(Qt::PreciseTimer);
+    turn_.setTimerType(Qt::PreciseTimer);
+    connect(&orbit_, &QTimer::timeout, this, [this] { OrbitTick(); });
+    connect(&turn_, &QTimer::timeout, this, [this] { TurnTick(); });
+    DrawScene(false);
   }
 
   qint64 FirstPaintMs() const { return sceneView_->firstPaintMs; }
 
  private:
-  void DrawScene() {
-    scene_.fill(Qt::black);
-    QPainter painter(&scene_);
-    painter.drawImage(81, 576, telescope_, 0, 0, 321, 100);
-    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-    const QPoint corners[] = {Project(-210, -250, viewTurn_), Project(-210, 250, viewTurn_),
-                              Project(210, 250, viewTurn_), Project(210, -250, viewTurn_)};
-    painter.drawPolygon(corners, 4);
-    painter.end();
-    for (const auto& [x, y] : track_) {
-      for (const int sign : {-1, 1}) {
-        const QPoint pixel = Project(sign * x, sign * y, viewTurn_);
-        scene_.setPixel(pixel, 0xFF808080);
-      }
+  QPoint Pixel(const ScenePixel& pixel) const { return {pixel.x, pixel.y}; }
+
+  const ViewProjection& Projection() {
+    if (!(projectionInclination_ == state_.Inclination && projectionTurn_ == state_.ViewTurn)) {
+      projectionInclination_ = state_.Inclination;
+      projectionTurn_ = state_.ViewTurn;
+      projection_ = ViewProjection(state_);
     }
-    DrawDiscs();
+    return projection_;
+  }
+
+  // The background of the whole scene, the tracks and the discs over it.
+  void DrawScene(bool arrow) {
+    background_.fill(Black);
+    std::fill_n(reinterpret_cast<QRgb*>(background_.scanLine(0)), SceneWidth, Light);
+    std::fill_n(reinterpret_cast<QRgb*>(background_.scanLine(SceneHeight - 1)), SceneWidth, Dark);
+    for (int y = 1; y < SceneHeight - 1; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(background_.scanLine(y));
+      row[0] = Light;
+      row[SceneWidth - 1] = Dark;
+    }
+    const QImage* pictures[] = {arrow ? &arrow_ : nullptr, &telescope_};
+    const QPoint places[] = {{188, 408}, {81, 576}};
+    for (int k = 0; k < 2; ++k) {
+      if (!pictures[k]) continue;
+      const QRect area = QRect(places[k], pictures[k]->size()) & SceneRect;
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(background_.scanLine(y) + area.left() * 4, pictures[k]->constScanLine(y - places[k].y()),
+                    area.width() * 4);
+    }
+    TurnFrameCorners(state_);
+    QPoint corners[4];
+    for (int k = 0; k < 4; ++k) {
+      const IntTriple& corner = state_.FrameCornersView[k];
+      corners[k] = Pixel(ApplyPerspective(corner[0], corner[1], corner[2]));
+    }
+    for (int k = 0; k < 4; ++k) DrawLine(background_, corners[k], corners[(k + 1) % 4], Silver);
+    std::memcpy(scene_.bits(), background_.constBits(), static_cast<std::size_t>(scene_.sizeInBytes()));
+    const ViewProjection& projection = Projection();
+    RepeatingPerspective companionView, pulsarView;
+    auto* bits = reinterpret_cast<QRgb*>(scene_.bits());
+    for (const InclinedPoint& point : track_) {
+      const auto [h, d] = projection.TurnInclined(point);
+      for (const ScenePixel pixel : {companionView.Apply(-h, -d, -point.b), pulsarView.Apply(h, d, point.b)})
+        if (SceneRect.contains(pixel.x, pixel.y)) bits[pixel.y * SceneWidth + pixel.x] = Grey;
+    }
+    PlaceDiscs();
+    DrawDisc(pulsar_, 0xFF9E9E9E);
+    DrawDisc(companion_, 0xFFFFFF00);
     sceneView_->update();
   }
 
-  QRect Disc(int sign) const {
-    const QPoint centre = Project(sign * 100 * std::cos(angle_), sign * 100 * std::sin(angle_), viewTurn_);
-    return {centre - QPoint(8, 8), QSize(16, 16)};
+  void PlaceDiscs() {
+    const ViewProjection& projection = Projection();
+    const auto box = [&](long double x, long double y) {
+      const ScenePixel centre = projection.Project(static_cast<double>(x), static_cast<double>(y), 0);
+      return QRect(centre.x - Disc / 2, centre.y - Disc / 2, Disc, Disc);
+    };
+    pulsar_ = box(state_.PulsarPos.x, state_.PulsarPos.y);
+    companion_ = box(state_.CompanionPos.x, state_.CompanionPos.y);
   }
 
-  void DrawDiscs() {
-    QPainter painter(&scene_);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x9E, 0x9E, 0x9E));
-    painter.drawEllipse(Disc(1));
-    painter.setBrush(Qt::yellow);
-    painter.drawEllipse(Disc(-1));
+  void DrawDisc(const QRect& box, QRgb colour) {
+    auto* bits = reinterpret_cast<QRgb*>(scene_.bits());
+    for (int row = 0; row < Disc; ++row) {
+      const int y = box.top() + row;
+      if (y < 0 || y >= SceneHeight) continue;
+      const int begin = std::max(box.left() + insets_[row], 0);
+      const int end = std::min(box.right() + 1 - insets_[row], SceneWidth);
+      if (begin < end) std::fill(bits + y * SceneWidth + begin, bits + y * SceneWidth + end, colour);
+    }
   }
 
-  void Tick() {
-    const QRect before = Disc(1) | Disc(-1);
-    QPainter(&scene_).fillRect(Disc(1), Qt::black);
-    QPainter(&scene_).fillRect(Disc(-1), Qt::black);
-    angle_ += 0.025;
-    DrawDiscs();
-    sceneView_->update(Disc(1) | before);
-    sceneView_->update(Disc(-1));
-    QPainter chart(&chart_);
-    chart.setRenderHint(QPainter::Antialiasing);
-    const QPointF next(27 + std::fmod(ticks_ * 0.0157 * 20, 440), 202 - 80 * std::sin(angle_));
-    chart.drawLine(chartPoint_, next);
-    chartView_->update(QRectF(chartPoint_, next).normalized().toAlignedRect().adjusted(-2, -2, 2, 2));
-    chartPoint_ = next;
-    ++ticks_;
+  [[gnu::noinline]] void OrbitTick() {
+    const QRect oldPulsar = pulsar_, oldCompanion = companion_;
+    ::OrbitTick(state_);
+    PlaceDiscs();
+    CopyBox(scene_, background_, oldPulsar);
+    CopyBox(scene_, background_, oldCompanion);
+    DrawDisc(pulsar_, 0xFF9E9E9E);
+    DrawDisc(companion_, 0xFFFFFF00);
+    sceneView_->update(oldPulsar | pulsar_);
+    sceneView_->update(oldCompanion | companion_);
+    chartView_->update(PlotVelocitySegment(state_, chart_));
   }
 
-  void Turn() {
-    viewTurn_ += turnStep_ * 3.14159265 / 100;
-    DrawScene();
-    if (viewTurn_ > 1.5708 || viewTurn_ < 0) turn_.stop();
+  [[gnu::noinline]] void TurnTick() {
+    DrawScene(true);
+    state_.ViewTurn = static_cast<double>(state_.ViewTurn + turnStep_ * PiOver100);
+    if (state_.ViewTurn > HalfPi || state_.ViewTurn < -PiOver100) {
+      turn_.stop();
+      state_.ViewTurn = turnStep_ > 0 ? static_cast<double>(HalfPi) : 0;
+      DrawScene(false);
+    }
   }
 
-  QImage scene_, telescope_, chart_;
+  SimulationState state_;
+  QImage background_, scene_, telescope_, arrow_, chart_;
   PictureWidget* sceneView_;
   PictureWidget* chartView_;
-  std::vector<std::pair<double, double>> track_;
+  std::vector<InclinedPoint> track_;
+  int insets_[Disc] = {};
+  QRect pulsar_, companion_;
+  double projectionInclination_ = std::nan(""), projectionTurn_ = 0;
+  ViewProjection projection_{state_};
   QTimer orbit_, turn_;
-  double angle_ = 0, viewTurn_ = 0;
   int turnStep_ = 0;
-  long ticks_ = 0;
-  QPointF chartPoint_{27, 202};
 };
 
 }  // namespace
@@ -229,7 +349,11 @@ int main(int argc, char* argv[]) {
   // The same X transport as the program, so that the comparison is of the work, not of the transport.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
+  // The program's icon in the sizes it gives, read the cheapest way.
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64})
+    icon.addPixmap(QPixmap(QStringLiteral(":/assets/icons/%1x%1.png").arg(size), "PNG"));
+  QApplication::setWindowIcon(icon);
   MinimalWindow window;
   window.showMaximized();
   const int status = application.exec();

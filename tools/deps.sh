@@ -9,13 +9,14 @@
 #   test       the unit, widget, assets and source tests and the benchmarks
 #   e2e        the end-to-end tests: X, a window manager, Wayland, the clipboard, Orca
 #   packaging  the Debian package, its checks and the installed files' validators
+#   measure    tools/measure.sh and tools/phases.sh: valgrind's callgrind
 #   windows    the Windows build and Wine
 #   web        the browser build (in a Debian 13 root) and its tests in Chromium and WebKitGTK
 #
 # PULSAR_SKIP_DEPS=1 skips it all, for a machine that has the packages and no sudo.
 set -euo pipefail
 [ "${PULSAR_SKIP_DEPS:-0}" = 1 ] && exit 0
-[ $# -gt 0 ] || { echo "usage: tools/deps.sh SET... (build run test e2e packaging windows web)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: tools/deps.sh SET... (build run test e2e measure packaging windows web)" >&2; exit 2; }
 
 packages=()
 for set in "$@"; do
@@ -30,6 +31,7 @@ for set in "$@"; do
                     weston qt6-wayland wl-clipboard
                     dbus-daemon at-spi2-core python3-pyatspi
                     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd) ;;
+    measure) packages+=(valgrind) ;;
     packaging) packages+=(dpkg-dev debhelper lintian debootstrap autopkgtest desktop-file-utils appstream man-db) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                         wine wine64 nsis googletest dpkg-dev patch) ;;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTranslator>
 
 #include <cstdio>
@@ -33,15 +34,18 @@ int main(int argc, char* argv[]) {
   if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.binaerpulsar.Binaerpulsar"));
-  QIcon icon(QStringLiteral(":/assets/icon.ico"));
   // Title bars and task bars show the small sizes; desktops take larger ones from the installed
   // icon theme through the desktop file, so these need not be decoded and sent at every start.
-  for (const int size : {16, 24, 48, 64}) icon.addFile(QStringLiteral(":/assets/icons/%1x%1.png").arg(size));
+  // Read as PNG by name: a file of unnamed format has Qt load every image plugin to find its reader.
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64})
+    icon.addPixmap(QPixmap(QStringLiteral(":/assets/icons/%1x%1.png").arg(size), "PNG"));
   QApplication::setWindowIcon(icon);
   TForm1 form;
   std::unique_ptr<RunStatistics> statistics;
   if (RunStatistics::Wanted()) {
-    statistics = std::make_unique<RunStatistics>(*form.Panel1);
+    statistics = std::make_unique<RunStatistics>(
+        *form.Panel1, [&form] { return static_cast<long>(form.Chart().Measurements().Rows().size()); });
     QObject::connect(&form, &TForm1::OrbitTickDrawn, statistics.get(), &RunStatistics::CountTick);
   }
   ShowMainWindow(form);

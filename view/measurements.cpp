@@ -34,7 +34,6 @@ QString Number(double value, int decimals, QChar decimalSign) {
 void MeasurementLog::Record(const SimulationState& state) {
   const ChartPoint to = ChartPointOf(state, state.ChartTime, state.RadialVelocity);
   if (!SegmentTouchesChart({state.ChartPrevX, state.ChartPrevY}, to)) return;
-  if (rows_.size() == Capacity) rows_.pop_front();
   rows_.push_back({state.StartCount, state.ChartPenColor, std::llround(state.ChartTime / PiOver200),
                    static_cast<double>(state.ChartTime), state.RadialVelocity, to.column, to.row,
                    InclinationDegrees(state), state.Eccentricity, PeriastronDegrees(state)});

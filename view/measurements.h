@@ -4,7 +4,6 @@
 // the chart picture since the chart was last cleared, and their text as a spreadsheet reads it.
 
 #include <QByteArray>
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -25,12 +24,10 @@ struct Measurement {
   int periastron = 0;  // degrees, 180 more than the model's angle
 };
 
+// Every row is kept until the chart is cleared: a run draws at most about 650 ticks on the chart, 64
+// bytes each, so even a day of runs without clearing takes a few dozen megabytes.
 class MeasurementLog {
  public:
-  // Far more than a lesson draws between clearings (a run draws at most about 650 ticks); beyond
-  // it the oldest rows go, so memory stays bounded whatever happens.
-  static constexpr std::size_t Capacity = 200'000;
-
   // Takes the tick that OrbitTick and PlotVelocitySegment have just handled, when its segment
   // touches the chart picture.
   void Record(const SimulationState& state);

@@ -16,6 +16,20 @@ inline Colour FromQRgb(QRgb rgb) {
          static_cast<Colour>(qBlue(rgb)) << 16;
 }
 
+// The rows of a picture in QImage::Format_RGB32, taken once for many writes: every call of
+// QImage::scanLine() first asks whether the picture is shared.
+class PictureRows {
+ public:
+  explicit PictureRows(QImage& picture)
+      : bits_(reinterpret_cast<QRgb*>(picture.bits())),
+        stride_(picture.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))) {}
+  QRgb* operator[](int y) const { return bits_ + y * stride_; }
+
+ private:
+  QRgb* bits_;
+  qsizetype stride_;
+};
+
 class PixelCanvas {
  public:
   // The picture must be in QImage::Format_RGB32; it is not copied.

@@ -25,9 +25,13 @@ InclinedPoint ViewProjection::Incline(double x, double y, double z) const {
 }
 
 ScenePixel ViewProjection::ProjectInclined(const InclinedPoint& point) const {
-  const int h = Nearest(cosViewTurn_ * point.x - sinViewTurn_ * point.a);
-  const int d = Nearest(sinViewTurn_ * point.x + cosViewTurn_ * point.a);
+  const auto [h, d] = TurnInclined(point);
   return ApplyPerspective(h, d, point.b);
+}
+
+std::pair<int, int> ViewProjection::TurnInclined(const InclinedPoint& point) const {
+  return {Nearest(cosViewTurn_ * point.x - sinViewTurn_ * point.a),
+          Nearest(sinViewTurn_ * point.x + cosViewTurn_ * point.a)};
 }
 
 ScenePixel ProjectPoint(const SimulationState& state, double x, double y, double z) {
@@ -50,7 +54,13 @@ void TurnFrameCorners(SimulationState& state) {
 }
 
 ScenePixel ApplyPerspective(int h, int d, long double v) {
-  // f stays at full width: rounded to a double it would move exact halves off their tie.
-  const long double f = d / EyeDistance + 1;
-  return {Nearest(h / f + CentreX), Nearest(CentreY - v / f)};
+  const long double f = PerspectiveFactor(d);
+  return {PerspectiveColumn(h, f), PerspectiveRow(v, f)};
 }
+
+// f stays at full width: rounded to a double it would move exact halves off their tie.
+long double PerspectiveFactor(int d) { return d / EyeDistance + 1; }
+
+int PerspectiveColumn(int h, long double factor) { return Nearest(h / factor + CentreX); }
+
+int PerspectiveRow(long double v, long double factor) { return Nearest(CentreY - v / factor); }

@@ -5,6 +5,8 @@
 // central projection from an eye 2000 units in front of the picture plane onto the scene, with
 // the model origin at pixel (250, 250).
 
+#include <utility>
+
 #include "sim/simulationstate.h"
 
 struct ScenePixel {
@@ -30,6 +32,8 @@ class ViewProjection {
   // The two halves of Project: the turn by the inclination, then the rest.
   InclinedPoint Incline(double x, double y, double z) const;
   ScenePixel ProjectInclined(const InclinedPoint& point) const;
+  // The turn by the view turn with h and d rounded, as ProjectInclined takes them.
+  std::pair<int, int> TurnInclined(const InclinedPoint& point) const;
 
  private:
   long double cosInclination_, sinInclination_, cosViewTurn_, sinViewTurn_;
@@ -43,3 +47,32 @@ void TurnFrameCorners(SimulationState& state);
 
 // h horizontal, d depth (positive away from the viewer), v vertical (upward).
 ScenePixel ApplyPerspective(int h, int d, long double v);
+
+// ApplyPerspective's steps: the factor of a depth, and the column and row it gives.
+long double PerspectiveFactor(int d);
+int PerspectiveColumn(int h, long double factor);
+int PerspectiveRow(long double v, long double factor);
+
+// ApplyPerspective for a run of points whose depth and column mostly repeat from one to the
+// next, as along a track: the factor is kept while the depth stays, the column while both stay.
+class RepeatingPerspective {
+ public:
+  ScenePixel Apply(int h, int d, long double v) {
+    if (d != depth_ || !known_) {
+      depth_ = d;
+      factor_ = PerspectiveFactor(d);
+      across_ = h;
+      column_ = PerspectiveColumn(h, factor_);
+      known_ = true;
+    } else if (h != across_) {
+      across_ = h;
+      column_ = PerspectiveColumn(h, factor_);
+    }
+    return {column_, PerspectiveRow(v, factor_)};
+  }
+
+ private:
+  bool known_ = false;
+  int depth_ = 0, across_ = 0, column_ = 0;
+  long double factor_ = 1;
+};

@@ -11,14 +11,23 @@ namespace {
 
 constexpr int MarkerHalf = 8;
 
-void PlotTrackPixel(SceneCanvas& canvas, ScenePixel pixel) { canvas.SetPixel(pixel.x, pixel.y, TrackColour); }
-
 ScenePixel FramePixel(const IntTriple& view) { return ApplyPerspective(view[0], view[1], view[2]); }
 
 // Left first, then top: each is a move of its own and marks its old and new box.
 void CentreMarker(SceneSurface& surface, SceneItem marker, ScenePixel centre) {
   surface.SetLeft(marker, centre.x - MarkerHalf);
   surface.SetTop(marker, centre.y - MarkerHalf);
+}
+
+const ViewProjection& Projection(Scene& scene) {
+  KeptProjection& kept = scene.keptProjection;
+  const SimulationState& state = scene.state;
+  if (!(kept.inclination == state.Inclination && kept.viewTurn == state.ViewTurn) || !kept.projection) {
+    kept.inclination = state.Inclination;
+    kept.viewTurn = state.ViewTurn;
+    kept.projection.emplace(state);
+  }
+  return *kept.projection;
 }
 
 }  // namespace
@@ -45,18 +54,25 @@ void DrawOrbitTracks(Scene& scene) {
       angle = static_cast<double>(angle + 0.002L);
     } while (angle <= 6.283L);
   }
-  const ViewProjection projection(state);
+  const ViewProjection& projection = Projection(scene);
   if (!(track.inclination == state.Inclination)) {
     track.inclination = state.Inclination;
     track.inclined.clear();
-    for (const auto& [px, py] : track.places)
-      track.inclined.emplace_back(projection.Incline(-px, -py, 0), projection.Incline(px, py, 0));
+    for (const auto& [px, py] : track.places) track.inclined.push_back(projection.Incline(px, py, 0));
   }
-  SceneCanvas& canvas = scene.surface.Canvas();
-  for (const auto& [companion, pulsar] : track.inclined) {
-    PlotTrackPixel(canvas, projection.ProjectInclined(companion));
-    PlotTrackPixel(canvas, projection.ProjectInclined(pulsar));
-  }
+  // Every step of the projection is odd in the point (the turns are linear, and nearest() rounds
+  // ties to even, which is symmetric), up to the perspective: the companion's h, d and v are the
+  // pulsar's negated, and only its factor, column and row are its own.
+  RepeatingPerspective companionView, pulsarView;
+  scene.surface.Canvas().SetPixels(TrackColour, [&](auto plot) {
+    for (const InclinedPoint& pulsar : track.inclined) {
+      const auto [h, d] = projection.TurnInclined(pulsar);
+      const ScenePixel companion = companionView.Apply(-h, -d, -pulsar.b);
+      plot(companion.x, companion.y);
+      const ScenePixel own = pulsarView.Apply(h, d, pulsar.b);
+      plot(own.x, own.y);
+    }
+  });
 }
 
 void DrawPlaneFrame(Scene& scene) {
@@ -66,18 +82,15 @@ void DrawPlaneFrame(Scene& scene) {
   if (!(turned.inclination == state.Inclination && turned.viewTurn == state.ViewTurn &&
         turned.corners == state.FrameCorners)) {
     TurnFrameCorners(state);
-    turned = {state.Inclination, state.ViewTurn, state.FrameCorners};
+    turned = {state.Inclination, state.ViewTurn, state.FrameCorners, {}};
+    for (std::size_t k = 0; k < turned.pixels.size(); ++k)
+      turned.pixels[k] = FramePixel(state.FrameCornersView[k]);
   }
-  const FrameTable& corners = state.FrameCornersView;
   SceneCanvas& canvas = scene.surface.Canvas();
   canvas.SetPenWidth(1);
   canvas.SetPenColor(FrameColour);
-  const ScenePixel start = FramePixel(corners[0]);
-  canvas.MoveTo(start.x, start.y);
-  for (const std::size_t k : {1, 2, 3, 0}) {
-    const ScenePixel corner = FramePixel(corners[k]);
-    canvas.LineTo(corner.x, corner.y);
-  }
+  canvas.MoveTo(turned.pixels[0].x, turned.pixels[0].y);
+  for (const std::size_t k : {1, 2, 3, 0}) canvas.LineTo(turned.pixels[k].x, turned.pixels[k].y);
 }
 
 void DrawCentreMark(Scene& scene) {
@@ -90,13 +103,13 @@ void DrawCentreMark(Scene& scene) {
 
 void PlacePulsar(Scene& scene, double x, double y, double z) {
   // The dot goes on before the marker moves, so the marker's repaint may wipe it.
-  const ScenePixel centre = ProjectPoint(scene.state, x, y, z);
+  const ScenePixel centre = Projection(scene).Project(x, y, z);
   DrawCentreMark(scene);
   CentreMarker(scene.surface, SceneItem::Shape2, centre);
 }
 
 void PlaceCompanion(Scene& scene, double x, double y, double z) {
-  CentreMarker(scene.surface, SceneItem::Shape1, ProjectPoint(scene.state, x, y, z));
+  CentreMarker(scene.surface, SceneItem::Shape1, Projection(scene).Project(x, y, z));
 }
 
 void PlaceBothMarkers(Scene& scene) {

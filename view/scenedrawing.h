@@ -3,8 +3,10 @@
 // The drawing operations of the scene: orbit tracks, frame of the orbital plane and centre dot
 // as transient content on the paint box's canvas, the two star markers and their stacking.
 
+#include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,24 +14,34 @@
 #include "view/projection.h"
 #include "view/scenesurface.h"
 
-// The pulsar's places along its track, in model units, for one shape of the orbit, and both
-// tracks' points turned by one inclination. Neither depends on the view turn, so the turn
-// animation draws every frame from them.
+// The pulsar's places along its track, in model units, for one shape of the orbit, and the same
+// turned by one inclination. Neither depends on the view turn, so the turn animation draws every
+// frame from them. The companion's places are the pulsar's negated, bit for bit.
 struct TrackPlaces {
   double eccentricity = std::numeric_limits<double>::quiet_NaN();
   double periastronAngle = 0;
   double pulsarScale = 0;
   std::vector<std::pair<double, double>> places;
   double inclination = std::numeric_limits<double>::quiet_NaN();
-  std::vector<std::pair<InclinedPoint, InclinedPoint>> inclined;  // companion's, pulsar's
+  std::vector<InclinedPoint> inclined;
 };
 
-// What FrameCornersView was last turned from. The frame is composed again with every repainted
-// region, a few times per tick, nearly always at the same angles.
+// What FrameCornersView was last turned from, and the pixels of its corners. The frame is
+// composed again with every repainted region, a few times per tick, nearly always at the same
+// angles.
 struct TurnedFrame {
   double inclination = std::numeric_limits<double>::quiet_NaN();
   double viewTurn = 0;
   FrameTable corners = {};
+  std::array<ScenePixel, 4> pixels = {};
+};
+
+// The projection at the angles it was last made for: each tick places both markers at the same
+// angles, and making it takes four long-double sines and cosines.
+struct KeptProjection {
+  double inclination = std::numeric_limits<double>::quiet_NaN();
+  double viewTurn = 0;
+  std::optional<ViewProjection> projection;
 };
 
 struct Scene {
@@ -39,6 +51,7 @@ struct Scene {
   std::function<int()> inclinationPosition;  // inclination scroll bar, degrees
   TrackPlaces trackPlaces = {};
   TurnedFrame turnedFrame = {};
+  KeptProjection keptProjection = {};
 };
 
 inline constexpr Colour TrackColour = 0x808080;

@@ -36,25 +36,39 @@ int EllipseRowInset(int width, int height, int row) {
   return inset;
 }
 
-QRgb* Row(QImage& picture, int y) { return reinterpret_cast<QRgb*>(picture.scanLine(y)); }
-
-void FillSpan(QImage& picture, int y, int x0, int x1, Colour colour) {
-  std::fill(Row(picture, y) + x0, Row(picture, y) + x1, ToQRgb(colour));
+// The numbers of steps k from `start` in direction `step` (±1) that end in [low, high].
+struct StepRange {
+  long long first, last;
+};
+StepRange StepsInto(int start, int step, int low, int high) {
+  return step > 0 ? StepRange{low - start, high - start} : StepRange{start - high, start - low};
 }
+
+void FillSpan(QRgb* row, int x0, int x1, Colour colour) { std::fill(row + x0, row + x1, ToQRgb(colour)); }
 
 // Black, with a raised border: light along the top and left, dark along the bottom and right; the
 // dark sides take the two corners they share with the light ones.
-void FillBackground(QImage& picture, const QRect& region) {
+void FillBackground(const PictureRows& rows, const QRect& region) {
   constexpr int Right = SceneSurface::Width - 1, Bottom = SceneSurface::Height - 1;
   const int left = region.left(), right = region.right();
+  const std::size_t bytes = static_cast<std::size_t>(region.width()) * sizeof(QRgb);
+  const QRgb* middle = nullptr;  // the first row between top and bottom; all of them are alike
   for (int y = region.top(); y <= region.bottom(); ++y) {
+    QRgb* row = rows[y];
     if (y == Bottom) {
-      FillSpan(picture, y, left, right + 1, SceneSurface::BorderDark);
-      continue;
+      FillSpan(row, left, right + 1, SceneSurface::BorderDark);
+    } else if (y == 0) {
+      FillSpan(row, left, right + 1, SceneSurface::BorderLight);
+      if (right == Right) FillSpan(row, Right, Right + 1, SceneSurface::BorderDark);
+    } else if (middle) {
+      // A copy runs at the memory's pace; the fill loop takes a step per pixel.
+      std::memcpy(row + left, middle, bytes);
+    } else {
+      FillSpan(row, left, right + 1, Black);
+      if (left == 0) FillSpan(row, 0, 1, SceneSurface::BorderLight);
+      if (right == Right) FillSpan(row, Right, Right + 1, SceneSurface::BorderDark);
+      middle = row + left;
     }
-    FillSpan(picture, y, left, right + 1, y == 0 ? SceneSurface::BorderLight : Black);
-    if (left == 0) FillSpan(picture, y, 0, 1, SceneSurface::BorderLight);
-    if (right == Right) FillSpan(picture, y, Right, Right + 1, SceneSurface::BorderDark);
   }
 }
 
@@ -69,53 +83,55 @@ Colour SceneCanvas::Pixel(int x, int y) const {
 
 void SceneCanvas::SetPixel(int x, int y, Colour colour) {
   if (watcher_) watcher_(x, y, colour);
-  Plot(x, y, colour);
+  Plot(PictureRows(*target_), x, y, colour);
 }
 
 void SceneCanvas::SetPixelWatcher(std::function<void(int, int, Colour)> watcher) {
   watcher_ = std::move(watcher);
 }
 
-bool SceneCanvas::InClip(int x, int y) const {
-  return x >= clip_.left() && x <= clip_.right() && y >= clip_.top() && y <= clip_.bottom();
-}
-
-void SceneCanvas::Plot(int x, int y, Colour colour) {
-  if (!InClip(x, y)) return;
-  Row(*target_, y)[x] = ToQRgb(colour);
-  if (!screenChanges_) return;
-  QRect& changed = *screenChanges_;
-  if (changed.isEmpty()) {
-    changed.setCoords(x, y, x, y);
-    return;
-  }
-  if (x < changed.left()) changed.setLeft(x);
-  if (x > changed.right()) changed.setRight(x);
-  if (y < changed.top()) changed.setTop(y);
-  if (y > changed.bottom()) changed.setBottom(y);
-}
-
-void SceneCanvas::Stamp(int x, int y) {
+void SceneCanvas::Stamp(const PictureRows& rows, int x, int y) {
   const int left = x - penWidth_ / 2, top = y - penWidth_ / 2;
   for (int row = top; row < top + penWidth_; ++row)
-    for (int column = left; column < left + penWidth_; ++column) Plot(column, row, penColour_);
+    for (int column = left; column < left + penWidth_; ++column) Plot(rows, column, row, penColour_);
 }
 
 void SceneCanvas::LineTo(int x, int y) {
-  int column = penPos_.x(), row = penPos_.y();
-  // A repaint of a small box composes the frame too; most of its lines miss the box entirely.
-  const QRect reach =
-      QRect(QPoint(std::min(column, x), std::min(row, y)), QPoint(std::max(column, x), std::max(row, y)))
-          .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
-  if (!reach.intersects(clip_)) {
-    penPos_ = {x, y};
-    return;
+  const QPoint start = std::exchange(penPos_, QPoint(x, y));
+  const int dx = std::abs(x - start.x()), dy = -std::abs(y - start.y());
+  const int stepX = start.x() < x ? 1 : -1, stepY = start.y() < y ? 1 : -1;
+  const bool alongX = dx >= -dy;
+  const long long major = alongX ? dx : -dy, minor = alongX ? -dy : dx;
+  if (major == 0) return;
+  // A repaint of a small box composes the frame too, and a line crosses it in a few steps or none:
+  // only the steps whose stamp reaches the clip are walked. After n steps along the major axis
+  // the walk below has made ⌊(2·n·minor + major) / (2·major)⌋ along the other, so its state at
+  // the first of them follows in closed form.
+  const int reachBefore = penWidth_ / 2, reachAfter = penWidth_ - 1 - penWidth_ / 2;
+  const StepRange columns =
+      StepsInto(start.x(), stepX, clip_.left() - reachAfter, clip_.right() + reachBefore);
+  const StepRange lines = StepsInto(start.y(), stepY, clip_.top() - reachAfter, clip_.bottom() + reachBefore);
+  const StepRange& majorRange = alongX ? columns : lines;
+  const StepRange& minorRange = alongX ? lines : columns;
+  long long first = std::max(0LL, majorRange.first), last = std::min(major - 1, majorRange.last);
+  if (minorRange.last < 0) return;
+  if (minor == 0) {
+    if (minorRange.first > 0) return;
+  } else {
+    // The steps n whose minor count lies in the range.
+    if (minorRange.first > 0)
+      first = std::max(first, (major * (2 * minorRange.first - 1) + 2 * minor - 1) / (2 * minor));
+    last = std::min(last, (major * (2 * minorRange.last + 1) - 1) / (2 * minor));
   }
-  const int dx = std::abs(x - column), dy = -std::abs(y - row);
-  const int stepX = column < x ? 1 : -1, stepY = row < y ? 1 : -1;
-  int error = dx + dy;
-  while (column != x || row != y) {
-    Stamp(column, row);
+  if (first > last) return;
+  const long long minorDone = (2 * first * minor + major) / (2 * major);
+  const long long stepsX = alongX ? first : minorDone, stepsY = alongX ? minorDone : first;
+  int column = start.x() + static_cast<int>(stepsX) * stepX;
+  int row = start.y() + static_cast<int>(stepsY) * stepY;
+  int error = static_cast<int>(dx + dy + stepsX * dy + stepsY * dx);
+  const PictureRows rows(*target_);
+  for (long long n = first; n <= last; ++n) {
+    Stamp(rows, column, row);
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
@@ -126,7 +142,6 @@ void SceneCanvas::LineTo(int x, int y) {
       row += stepY;
     }
   }
-  penPos_ = {x, y};
 }
 
 void SceneCanvas::Ellipse(int left, int top, int right, int bottom) {
@@ -134,6 +149,7 @@ void SceneCanvas::Ellipse(int left, int top, int right, int bottom) {
   if (width <= 0 || height <= 0) return;
   const int innerLeft = left + penWidth_, innerTop = top + penWidth_;
   const int innerWidth = width - 2 * penWidth_, innerHeight = height - 2 * penWidth_;
+  const PictureRows rows(*target_);
   for (int y = top; y < bottom; ++y) {
     const int inset = EllipseRowInset(width, height, y - top);
     int insideBegin = right, insideEnd = right;
@@ -145,7 +161,7 @@ void SceneCanvas::Ellipse(int left, int top, int right, int bottom) {
       }
     }
     for (int x = left + inset; x < right - inset; ++x)
-      Plot(x, y, x >= insideBegin && x < insideEnd ? Black : penColour_);
+      Plot(rows, x, y, x >= insideBegin && x < insideEnd ? Black : penColour_);
   }
 }
 
@@ -162,22 +178,44 @@ SceneSurface::SceneSurface()
   Slot(SceneItem::Image3) = {QRect(188, 408, 120, 120), false, Black, {}};
   Slot(SceneItem::Image4) = {QRect(188, 408, 120, 120), false, Black, {}};
   Slot(SceneItem::Image2) = {QRect(81, 576, 321, 100), true, Black, {}};
+  ShapeDisc(SceneItem::Shape1);
+  ShapeDisc(SceneItem::Shape2);
   marked_.reserve(MarkCapacity);
   repainted_.reserve(MarkCapacity);
+  group_.reserve(MarkCapacity);
+  spans_.reserve(MarkCapacity);
   Refresh();
 }
 
+// A disc is composed a few times per tick, row by row; its shape changes only with its size.
+void SceneSurface::ShapeDisc(SceneItem item) {
+  ItemSlot& slot = Slot(item);
+  slot.discInsets.resize(static_cast<std::size_t>(std::max(slot.box.height(), 0)));
+  for (std::size_t row = 0; row < slot.discInsets.size(); ++row)
+    slot.discInsets[row] = EllipseRowInset(slot.box.width(), slot.box.height(), static_cast<int>(row));
+}
+
 // Kept as separate rectangles, so that two markers far apart do not repaint all between them;
-// folded into one when nobody has taken them for a while.
+// folded into one when nobody has taken them for a while. Boxes that overlap or touch, as the
+// old, passing and new places of a marker do, are shown as the one rectangle around them: the
+// widget then updates once per marker, not once per box. Only what is shown grows, not what is
+// composed, so the few pixels more that it copies are the ones it already shows.
 void SceneSurface::NoteRepainted(const QRect& region) {
-  if (repainted_.size() == repainted_.capacity()) {
-    QRect bounds = region;
-    for (const QRect& earlier : repainted_) bounds |= earlier;
-    repainted_.clear();
-    repainted_.push_back(bounds);
-    return;
+  QRect shown = region;
+  for (auto earlier = repainted_.begin(); earlier != repainted_.end();) {
+    if (earlier->adjusted(-1, -1, 1, 1).intersects(shown)) {
+      shown |= *earlier;
+      repainted_.erase(earlier);
+      earlier = repainted_.begin();  // the larger rectangle may reach boxes passed before
+    } else {
+      ++earlier;
+    }
   }
-  repainted_.push_back(region);
+  if (repainted_.size() == repainted_.capacity()) {
+    for (const QRect& earlier : repainted_) shown |= earlier;
+    repainted_.clear();
+  }
+  repainted_.push_back(shown);
 }
 
 void SceneSurface::SetPicture(SceneItem item, const QImage& picture) {
@@ -196,6 +234,7 @@ void SceneSurface::SetSize(SceneItem item, int width, int height) {
   if (Size(item) == QSize(width, height)) return;
   MarkBox(item);
   Slot(item).box.setSize({width, height});
+  if (item == SceneItem::Shape1 || item == SceneItem::Shape2) ShapeDisc(item);
   MarkBox(item);
 }
 
@@ -246,12 +285,50 @@ void SceneSurface::Refresh() {
   marked_.clear();
 }
 
+// Boxes that overlap or touch, as a marker's old, passing and new places do, are composed once,
+// as the rectangle around them, instead of each on its own. The few pixels of that rectangle
+// that lie in none of them are put back afterwards as they were, so that exactly the boxes are
+// repainted.
 void SceneSurface::RepaintMarkedRegions() {
-  for (const QRect& region : marked_) {
-    Compose(region);
-    NoteRepainted(region);
+  while (!marked_.empty()) {
+    group_.assign(1, marked_.front());
+    marked_.erase(marked_.begin());
+    QRect bounds = group_.front();
+    for (auto box = marked_.begin(); box != marked_.end();) {
+      if (box->adjusted(-1, -1, 1, 1).intersects(bounds)) {
+        bounds |= *box;
+        group_.push_back(*box);
+        marked_.erase(box);
+        box = marked_.begin();  // the larger rectangle may reach boxes passed before
+      } else {
+        ++box;
+      }
+    }
+    KeepOutsideGroup(bounds);
+    Compose(bounds);
+    const PictureRows rows(screen_);
+    for (const KeptPixel& kept : kept_) rows[kept.y][kept.x] = kept.rgb;
+    NoteRepainted(bounds);
   }
-  marked_.clear();
+}
+
+void SceneSurface::KeepOutsideGroup(const QRect& bounds) {
+  kept_.clear();
+  if (group_.size() == 1) return;
+  const PictureRows rows(screen_);
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    // The boxes' spans in this row, left to right; what lies between and beside them is kept.
+    spans_.clear();
+    for (const QRect& box : group_)
+      if (y >= box.top() && y <= box.bottom()) spans_.emplace_back(box.left(), box.right());
+    std::sort(spans_.begin(), spans_.end());
+    int x = bounds.left();
+    for (const auto& [left, right] : spans_) {
+      for (; x < left; ++x) kept_.push_back({x, y, rows[y][x]});
+      x = std::max(x, right + 1);
+    }
+    for (; x <= bounds.right(); ++x) kept_.push_back({x, y, rows[y][x]});
+  }
 }
 
 void SceneSurface::Compose(const QRect& region) {
@@ -276,17 +353,18 @@ void SceneSurface::Compose(const QRect& region) {
   }
 }
 
-void SceneSurface::ComposeBackground(const QRect& region) { FillBackground(screen_, region); }
+void SceneSurface::ComposeBackground(const QRect& region) { FillBackground(PictureRows(screen_), region); }
 
 void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
   const QRect area = slot.box & region;
   if (area.isEmpty()) return;
   const QRect& box = slot.box;
+  const PictureRows rows(screen_);
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    const int inset = EllipseRowInset(box.width(), box.height(), y - box.top());
+    const int inset = slot.discInsets[static_cast<std::size_t>(y - box.top())];
     const int begin = std::max(box.left() + inset, area.left());
     const int end = std::min(box.left() + box.width() - inset, area.left() + area.width());
-    if (begin < end) FillSpan(screen_, y, begin, end, slot.colour);
+    if (begin < end) FillSpan(rows[y], begin, end, slot.colour);
   }
 }
 
@@ -294,9 +372,10 @@ void SceneSurface::ComposePicture(const ItemSlot& slot, const QRect& region) {
   const QRect area = QRect(slot.box.topLeft(), slot.picture.size()) & slot.box & region;
   if (area.isEmpty()) return;
   const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+  const PictureRows rows(screen_);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const auto* source = reinterpret_cast<const QRgb*>(slot.picture.constScanLine(y - slot.box.top()));
-    std::memcpy(Row(screen_, y) + area.left(), source + (area.left() - slot.box.left()), bytes);
+    std::memcpy(rows[y] + area.left(), source + (area.left() - slot.box.left()), bytes);
   }
 }
 

@@ -14,12 +14,15 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "sim/simulationstate.h"
+#include "view/pixelcanvas.h"
 
 enum class SceneItem { Shape1, PaintBox1, Shape2, Image3, Image4, Image2 };
 
@@ -31,6 +34,25 @@ class SceneCanvas {
   // A read outside the clip yields InvalidColour; a write there has no effect.
   Colour Pixel(int x, int y) const;
   void SetPixel(int x, int y, Colour colour);
+  // Many SetPixel calls in `colour` in one operation: `draw` gets a plot(x, y) to call for each.
+  template <typename Draw>
+  void SetPixels(Colour colour, Draw&& draw) {
+    const PictureRows rows(*target_);
+    const QRgb rgb = ToQRgb(colour);
+    // The bounds of the pixels written, kept here and handed on once.
+    int left = std::numeric_limits<int>::max(), top = left, right = std::numeric_limits<int>::min(),
+        bottom = right;
+    draw([&](int x, int y) {
+      if (watcher_) watcher_(x, y, colour);
+      if (!InClip(x, y)) return;
+      rows[y][x] = rgb;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    });
+    if (screenChanges_ && left <= right) *screenChanges_ |= QRect(QPoint(left, top), QPoint(right, bottom));
+  }
 
   void SetPenColor(Colour colour) { penColour_ = colour; }
   void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
@@ -50,9 +72,24 @@ class SceneCanvas {
   friend class SceneSurface;
   SceneCanvas(QImage* target, QRect* screenChanges) : target_(target), screenChanges_(screenChanges) {}
 
-  bool InClip(int x, int y) const;
-  void Plot(int x, int y, Colour colour);
-  void Stamp(int x, int y);  // one pen-wide square at a point of a line
+  bool InClip(int x, int y) const {
+    return x >= clip_.left() && x <= clip_.right() && y >= clip_.top() && y <= clip_.bottom();
+  }
+  void Plot(const PictureRows& rows, int x, int y, Colour colour) {
+    if (!InClip(x, y)) return;
+    rows[y][x] = ToQRgb(colour);
+    if (!screenChanges_) return;
+    QRect& changed = *screenChanges_;
+    if (changed.isEmpty()) {
+      changed.setCoords(x, y, x, y);
+      return;
+    }
+    if (x < changed.left()) changed.setLeft(x);
+    if (x > changed.right()) changed.setRight(x);
+    if (y < changed.top()) changed.setTop(y);
+    if (y > changed.bottom()) changed.setBottom(y);
+  }
+  void Stamp(const PictureRows& rows, int x, int y);  // one pen-wide square at a point of a line
 
   QImage* target_;
   QRect clip_{0, 0, 500, 680};
@@ -78,8 +115,9 @@ class SceneSurface {
 
   // Draw from this reference; a copy that outlives the next change costs a full copy of the scene.
   const QImage& Screen() const { return screen_; }
-  // Hands each screen area changed since the last call to `take` and forgets them. Rectangles,
-  // not a region: the few boxes of a tick reach the widget without building one.
+  // Hands the screen areas changed since the last call to `take` and forgets them: rectangles
+  // that hold every changed pixel and may hold some unchanged ones around them. Rectangles, not a
+  // region: the few boxes of a tick reach the widget without building one.
   template <typename Take>
   void TakeChangedRects(Take&& take) {
     if (!drawn_.isEmpty()) take(std::exchange(drawn_, QRect()));
@@ -122,11 +160,14 @@ class SceneSurface {
     bool visible = true;
     Colour colour = 0;  // markers only
     QImage picture;     // pictures only, Format_RGB32
+    // Markers only: the pixels each row of the disc leaves out at either end, for the box's size.
+    std::vector<int> discInsets = {};
   };
 
   ItemSlot& Slot(SceneItem item) { return items_[static_cast<std::size_t>(item)]; }
   const ItemSlot& Slot(SceneItem item) const { return items_[static_cast<std::size_t>(item)]; }
   void MarkBox(SceneItem item);
+  void ShapeDisc(SceneItem item);
   void NoteRepainted(const QRect& region);
   void MoveInOrder(SceneItem item, bool toFront);
   // Composes `region` of the retained picture straight into the screen: nothing shows it before
@@ -143,6 +184,16 @@ class SceneSurface {
   std::array<ItemSlot, 6> items_;
   std::array<SceneItem, 6> order_;
   std::vector<QRect> marked_;
+  // RepaintMarkedRegions' room: boxes composed together, their spans in a row, and the pixels
+  // around them that stay as they are.
+  struct KeptPixel {
+    int x, y;
+    QRgb rgb;
+  };
+  void KeepOutsideGroup(const QRect& bounds);
+  std::vector<QRect> group_;
+  std::vector<std::pair<int, int>> spans_;
+  std::vector<KeptPixel> kept_;
   std::function<void()> paintHandler_;
   SceneCanvas canvas_;
 };

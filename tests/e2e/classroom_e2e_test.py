@@ -15,9 +15,10 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
-from desktop import CHART, CONTROLS, Desktop, Picture, Program, centre, run_test_module, wait_until
+from desktop import CHART, CONTROLS, LAYOUT, SCENE, Desktop, Picture, Program, centre, run_test_module, wait_until
 
 SCREEN = (1920, 1080)
+CONTENT_AT_100 = tuple(LAYOUT["client"])
 WINDOW_COLOUR = 0x5D5D5D
 # At 150 % the content, 1017 × 713 at 100 %, is 1526 × 1070, centred on the screen.
 ZOOM = 1.5
@@ -33,11 +34,11 @@ def on_screen(x, y):
     return OFFSET[0] + round(x * ZOOM), OFFSET[1] + round(y * ZOOM)
 
 
-def scene_panel_width(picture):
+def scene_panel_width(picture, row_index=SCENE_ROW):
     """The width of the first stretch of the row that is not the window colour: the scene."""
-    if picture.height <= SCENE_ROW:
+    if picture.height <= row_index:
         return 0
-    row = [picture.pixel(x, SCENE_ROW) for x in range(picture.width)] + [WINDOW_COLOUR]
+    row = [picture.pixel(x, row_index) for x in range(picture.width)] + [WINDOW_COLOUR]
     start = next((x for x, colour in enumerate(row) if colour != WINDOW_COLOUR), len(row))
     end = next((x for x in range(start, len(row)) if row[x] == WINDOW_COLOUR), len(row))
     return end - start
@@ -66,6 +67,25 @@ def full_disk(test, folder):
             except OSError:
                 pass
     return fill
+
+
+def wait_for_windows(program, caption, count=1):
+    """The program's windows of that caption, once there are count of them."""
+    def shown():
+        found = [w for w in program.visible_windows() if program.window_name(w) == caption]
+        return found if len(found) >= count else None
+    return wait_until(shown, 30, f'{count} window(s) "{caption}"')
+
+
+def failure_told(program, caption):
+    """Waits for the failure message by its German caption (its reason and path are tested in the
+    widget tests), closes it, and waits for the window to have the keyboard again."""
+    wait_for_windows(program, caption)
+    program.press("Return")
+    wait_until(lambda: not [w for w in program.visible_windows() if program.window_name(w) == caption], 30,
+               "the message to close")
+    wait_until(lambda: program.desktop.run(["xdotool", "getactivewindow"], check=False).decode().strip()
+               == program.window, 10, "the window to be active again")
 
 
 class ClassroomTest(unittest.TestCase):
@@ -118,6 +138,24 @@ class ClassroomTest(unittest.TestCase):
             self.addCleanup(again.kill)
             full_screen_at_150(again)
 
+    def test_a_remembered_zoom_that_the_framed_window_cannot_hold(self):
+        """150 % fills the screen's height, but the title bar takes its part of it: the window starts
+        at 125 %, whole and without a scroll bar, and the choice of 150 % stays for a larger screen."""
+        work = settings.work_dir
+        with Desktop(work, screen="%dx%d" % SCREEN) as desktop:
+            config = os.path.join(desktop.config_dir, "Binaerpulsar", "Binaerpulsar.conf")
+            os.makedirs(os.path.dirname(config))
+            with open(config, "w") as file:
+                file.write("[Ansicht]\nZoom=150\n")
+            program = Program(desktop, settings.program, os.path.join(work, "framed.log"))
+            self.addCleanup(program.kill)
+            sky_row = round((SCENE[1] + 30) * 1.25)
+            shown = program.wait_for_picture(lambda p: scene_panel_width(p, sky_row) == round(SCENE[2] * 1.25),
+                                             "the scene at 125 %")
+            self.assertGreaterEqual(shown.height, round(CONTENT_AT_100[1] * 1.25), "the content is cut off")
+            with open(config) as file:
+                self.assertIn("Zoom=150", file.read())
+
     def test_saving_the_chart_to_a_full_disk_says_so_and_keeps_the_old_file(self):
         folder = os.path.join(settings.work_dir, "voll")
         fill = full_disk(self, folder)
@@ -132,36 +170,64 @@ class ClassroomTest(unittest.TestCase):
             program = Program(desktop, settings.program, os.path.join(settings.work_dir, "full-disk.log"))
             self.addCleanup(program.kill)
 
-            def windows(caption):
-                return [w for w in program.visible_windows() if program.window_name(w) == caption]
-
-            def failure_told():  # by its German caption; the text's reason and path are unit-tested
-                wait_until(lambda: windows("Speichern fehlgeschlagen"), 30, "the failure message")
-                program.press("Return")
-                wait_until(lambda: not windows("Speichern fehlgeschlagen"), 30, "the message to close")
-                wait_until(lambda: desktop.run(["xdotool", "getactivewindow"], check=False).decode().strip()
-                           == program.window, 10, "the window to be active again")
-
             # A new file: the message, and no empty file left behind.
             new = os.path.join(folder, "neu.png")
             program.press("ctrl+s")
-            wait_until(lambda: windows("Diagramm speichern"), 30, "the save dialog")
+            wait_for_windows(program, "Diagramm speichern")
             desktop.run(["xdotool", "type", "--delay", "20", new])
             program.press("Return")
-            failure_told()
+            failure_told(program, "Speichern fehlgeschlagen")
             self.assertFalse(os.path.exists(new), "an empty file was left behind")
 
             # Over the old file, answering the question with "Ja": the old bytes stay.
             program.press("ctrl+s")
-            wait_until(lambda: windows("Diagramm speichern"), 30, "the save dialog")
+            wait_for_windows(program, "Diagramm speichern")
             desktop.run(["xdotool", "type", "--delay", "20", old])
             program.press("Return")
-            wait_until(lambda: len(windows("Diagramm speichern")) == 2, 30, "the question whether to replace it")
+            wait_for_windows(program, "Diagramm speichern", 2)  # the question whether to replace it
             program.press("alt+j")
-            failure_told()
+            failure_told(program, "Speichern fehlgeschlagen")
             with open(old, "rb") as file:
                 self.assertEqual(file.read(), old_bytes, "the old file was changed")
             self.assertEqual(sorted(os.listdir(folder)), ["Tafelbild.png", "voll"])
+
+    def test_printing_into_a_pdf_on_a_full_disk_says_so_and_keeps_the_old_file(self):
+        """The print dialog offers a PDF named after the document in the home folder, here on a full
+        disk: a new one is not left behind empty, an old one stays as it was."""
+        home = os.path.join(settings.work_dir, "voll-drucken")
+        fill = full_disk(self, home)
+        pdf = os.path.join(home, "Radialgeschwindigkeit.pdf")
+        old_bytes = b"%PDF-1.4\n% die alte Seite\n%%EOF\n"
+
+        with Desktop(settings.work_dir) as desktop:
+            program = Program(desktop, settings.program, os.path.join(settings.work_dir, "full-print.log"),
+                              {"HOME": home})
+            self.addCleanup(program.kill)
+            program.wait_for_tracks()
+
+            def print_into_the_offered_file(replacing):
+                program.press("ctrl+p")
+                dialog = wait_for_windows(program, "Diagramm drucken")[0]
+                wait_until(lambda: desktop.run(["xdotool", "getactivewindow"], check=False).decode().strip()
+                           == dialog, 20, "the print dialog to have the focus")
+                program.press("Return")
+                if replacing:
+                    wait_until(lambda: len(program.visible_windows()) > 2, 30, "the question whether to replace it")
+                    program.press("alt+j")
+                failure_told(program, "Drucken fehlgeschlagen")
+
+            fill()
+            print_into_the_offered_file(replacing=False)
+            self.assertEqual(sorted(os.listdir(home)), ["voll"], "a file was left behind")
+
+            os.remove(os.path.join(home, "voll"))
+            with open(pdf, "wb") as file:
+                file.write(old_bytes)
+            fill()
+            print_into_the_offered_file(replacing=True)
+            with open(pdf, "rb") as file:
+                self.assertEqual(file.read(), old_bytes, "the old PDF was changed")
+            self.assertEqual(sorted(os.listdir(home)), ["Radialgeschwindigkeit.pdf", "voll"])
 
 
 if __name__ == "__main__":

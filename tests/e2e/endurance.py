@@ -120,7 +120,7 @@ def statistics(log):
     figures = {}
     for line in log.splitlines():
         parts = line.split()
-        if len(parts) == 2 and parts[0] in ("ticks", "ticks-seconds", "ticks-per-second"):
+        if len(parts) == 2 and parts[0] in ("ticks", "ticks-seconds", "ticks-per-second", "measurements"):
             figures[parts[0]] = float(parts[1])
     return figures
 
@@ -186,6 +186,8 @@ def print_figures(samples, reference, figures, lesson, failures):
         print(f"  ticks handled        {figures['ticks']:.0f}, {figures['ticks-per-second']:.1f} per second "
               f"from the first to the last, {figures['ticks'] / running:.1f} per second of running "
               f"({lesson.stopped_seconds:.0f} s stopped)")
+    if "measurements" in figures:
+        print(f"  measurements kept    {figures['measurements']:.0f} rows at the end")
     if samples:
         print(f"  VmRSS                {samples[0][1]} KiB at the start, {reference or '-'} KiB after the warm-up, "
               f"{samples[-1][1]} KiB at the end, {max(s[1] for s in samples)} KiB at most")

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 #include "sim/orbit.h"
 #include "tests/support/startrun.h"
@@ -264,6 +265,66 @@ TEST(OrbitRadiusAt, IsOneAtApastronAndSmallestAtPeriastron) {
   EXPECT_EQ(OrbitRadiusAt(state, M_PI), 1.0);
   EXPECT_NEAR(OrbitRadiusAt(state, 0), 0.38 / 1.62, 1e-15);
   EXPECT_NEAR(OrbitRadiusAt(state, 0), 0.2346, 5e-5);
+}
+
+// The model keeps sines and cosines that the next tick asks for again; every value it keeps must
+// be the one that asking again would give. The formulas once more, each value computed anew,
+// against ticks in which the scroll bars move, the orbit wraps and the tracks ask for other angles
+// in between.
+struct FreshTick {
+  long double theta, x, y, cx, cy;
+  double radius, velocity;
+};
+
+FreshTick TickComputedAfresh(const SimulationState& before) {
+  const long double e = before.Eccentricity, omega = before.PeriastronAngle, i = before.Inclination;
+  const long double s = std::sqrt(1 - e * e);
+  const long double root = 1 + std::cos(static_cast<long double>(before.TrueAnomaly)) * e;
+  const double theta = static_cast<double>(((root * root * TwoPi) * before.OrbitFrequency) / (s * (s * s)) +
+                                           static_cast<long double>(before.TrueAnomaly));
+  const long double n = 1 / (1 + e) * (1 - e * e);
+  const double radius = static_cast<double>(n / (1 + std::cos(static_cast<long double>(theta)) * e));
+  const long double phase = theta + omega;
+  const long double velocity = (std::cos(phase) + std::cos(omega) * e) * ((std::sin(i) * before.MassB) / s);
+  return {theta,
+          std::cos(phase) * (before.PulsarScale * static_cast<long double>(radius)),
+          std::sin(phase) * (before.PulsarScale * static_cast<long double>(radius)),
+          std::cos(phase) * (before.CompanionScale * static_cast<long double>(radius)),
+          std::sin(phase) * (before.CompanionScale * static_cast<long double>(radius)),
+          radius,
+          static_cast<double>(velocity)};
+}
+
+TEST(OrbitTick, KeptSinesAndCosinesAreThoseComputedAfresh) {
+  SimulationState state = ActivatedState();
+  for (int tick = 0; tick < 30000; ++tick) {
+    if (tick % 997 == 0) SetInclinationDegrees(state, tick % 181 - 90);
+    if (tick % 1499 == 0) SetEccentricityPercent(state, tick % 71);
+    if (tick % 2003 == 0) SetPeriastronDegrees(state, tick % 361 - 180);
+    if (tick % 701 == 0) OrbitRadiusAt(state, 0.002 * (tick % 3142));  // as the tracks do
+    const FreshTick fresh = TickComputedAfresh(state);
+    OrbitTick(state);
+    ASSERT_EQ(state.OrbitRadius, fresh.radius) << tick;
+    ASSERT_EQ(state.PulsarPos.x, fresh.x) << tick;
+    ASSERT_EQ(state.PulsarPos.y, fresh.y) << tick;
+    ASSERT_EQ(state.CompanionPos.x, fresh.cx) << tick;
+    ASSERT_EQ(state.CompanionPos.y, fresh.cy) << tick;
+    ASSERT_EQ(state.RadialVelocity, fresh.velocity) << tick;
+    ASSERT_EQ(state.TrueAnomaly, fresh.theta > TwoPi ? 0 : static_cast<double>(fresh.theta)) << tick;
+  }
+}
+
+// What keeping both from one call rests on: glibc's sincosl gives the bits of sinl and cosl.
+TEST(OrbitTick, SinCosGivesTheBitsOfSinAndCos) {
+  std::mt19937_64 random(1974);
+  std::uniform_real_distribution<long double> angle(-4 * Pi, 4 * Pi);
+  for (int k = 0; k < 200000; ++k) {
+    const long double x = angle(random);
+    long double sine, cosine;
+    sincosl(x, &sine, &cosine);
+    ASSERT_EQ(sine, std::sin(x)) << static_cast<double>(x);
+    ASSERT_EQ(cosine, std::cos(x)) << static_cast<double>(x);
+  }
 }
 
 }  // namespace

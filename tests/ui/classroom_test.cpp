@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -35,6 +37,7 @@
 #include "tests/ui/formfixture.h"
 #include "ui/classroom/chartexport.h"
 #include "ui/classroom/chartmenu.h"
+#include "ui/classroom/chartprinting.h"
 #include "ui/classroom/zoomcontrol.h"
 #include "ui/widgets/focusmark.h"
 #include "ui/widgets/pictureview.h"
@@ -348,9 +351,17 @@ class ClassroomTest : public QObject {
     StartedForm form;
     const QTemporaryDir folder;
     bool answered = false;
-    QTimer::singleShot(0, [&] {
+    // Asked again until the dialog is there: a loaded machine may run the first check before it is.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
+      if (!dialog || answered) return;
+      answered = true;
+      // A failed check below must not leave the dialog waiting.
+      const auto closed = qScopeGuard([dialog] {
+        if (dialog->isVisible()) dialog->reject();
+      });
       auto* type = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
       QVERIFY(filter < type->count());
       type->setFocus();
@@ -358,9 +369,9 @@ class ClassroomTest : public QObject {
       QCOMPARE(type->currentIndex(), filter);
       auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       name->setText(folder.filePath(typed));
-      answered = true;
       QTest::keyClick(name, Qt::Key_Return);
     });
+    answer.start();
     const MessageBoxCatcher catcher;
     QTest::keyClick(form.form.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(answered);
@@ -439,6 +450,15 @@ class ClassroomTest : public QObject {
     QVERIFY(catcher.Text().startsWith(QStringLiteral("Das Diagramm konnte nicht gespeichert werden.")));
     QVERIFY(!form->Export().SaveMeasurements(path));
     QVERIFY(catcher.Text().startsWith(QStringLiteral("Die Messwerte konnten nicht gespeichert werden.")));
+    // Printing into a PDF file: the same whole file or none.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QVERIFY(!form->Printing().PrintTo(printer));
+    QVERIFY2(
+        catcher.Text().startsWith(QStringLiteral("Das Diagramm konnte nicht in die Datei gedruckt werden.")),
+        qPrintable(catcher.Text()));
+    QVERIFY(catcher.Text().contains(reason));
 
     QCOMPARE(form->Chart().Picture(), chartBefore);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
@@ -474,11 +494,7 @@ class ClassroomTest : public QObject {
   }
 
   void readOnlyHomeRemembersNothing() {
-    QFile blocker(settings_.FilePath(QStringLiteral("keine-ordner")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       blocker.fileName() + QStringLiteral("/config"));
+    settings_.BlockFolder();
     {
       StartedForm form;
       Press(*form, Qt::Key_Plus, 3);

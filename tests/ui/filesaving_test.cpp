@@ -156,4 +156,25 @@ TEST(WritePictureFile, TheSuffixNamesTheFormat) {
   }
 }
 
+TEST(WriteCsvFile, TakesOnlyACsvName) {
+  const struct {
+    const char* name;
+    bool written;
+  } cases[] = {{"Messwerte.csv", true},   {"Messwerte.CSV", true},      {"Messwerte.gif", false},
+               {"Messwerte.tiff", false}, {"Messwerte.csv.txt", false}, {"Messwerte", false}};
+  for (const auto& c : cases) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromUtf8(c.name));
+    const QString reason = WriteCsvFile(path, "Lauf;Farbe\r\n");
+    if (c.written) {
+      EXPECT_EQ(reason, QString()) << c.name;
+      EXPECT_EQ(Contents(path), QByteArray("Lauf;Farbe\r\n")) << c.name;
+    } else {
+      EXPECT_TRUE(reason.contains(QStringLiteral("muss auf .csv enden")))
+          << c.name << ": " << qPrintable(reason);
+      EXPECT_TRUE(Entries(folder).isEmpty()) << c.name;
+    }
+  }
+}
+
 }  // namespace

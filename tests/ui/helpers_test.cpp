@@ -277,6 +277,14 @@ class HelpersTest : public QObject {
     QTest::newRow("Enter on the keypad") << "-12" << int(Qt::Key_Enter) << -12 << "-12";
     QTest::newRow("minus sign and spaces") << " −90 " << int(Qt::Key_Return) << -90 << "-90";
     QTest::newRow("leading zero") << "045" << int(Qt::Key_Return) << 45 << "45";
+    QTest::newRow("a degree sign") << "30°" << int(Qt::Key_Return) << 30 << "30";
+    QTest::newRow("minus and degree sign") << "−12 °" << int(Qt::Key_Return) << -12 << "-12";
+    QTest::newRow("Arabic-Indic digits") << "٣٠" << int(Qt::Key_Return) << 30 << "30";
+    QTest::newRow("Persian digits") << "۳۰" << int(Qt::Key_Return) << 30 << "30";
+    QTest::newRow("Devanagari digits") << "३०" << int(Qt::Key_Return) << 30 << "30";
+    QTest::newRow("full-width digits") << "３０" << int(Qt::Key_Return) << 30 << "30";
+    QTest::newRow("full-width minus") << "－１２" << int(Qt::Key_Return) << -12 << "-12";
+    QTest::newRow("two degree signs") << "30°°" << int(Qt::Key_Return) << 45 << "45";
     QTest::newRow("beyond the range") << "91" << int(Qt::Key_Return) << 45 << "45";
     QTest::newRow("a fraction") << "12,5" << int(Qt::Key_Return) << 45 << "45";
     QTest::newRow("not a number") << "abc" << int(Qt::Key_Return) << 45 << "45";
@@ -323,11 +331,12 @@ class HelpersTest : public QObject {
   void runStatisticsCountTheTicks() {
     QWidget scene;
     const QString printed = StandardErrorOf([&scene] {
-      RunStatistics statistics(scene);
+      RunStatistics statistics(scene, [] { return 2L; });
       for (int tick = 0; tick < 3; ++tick) statistics.CountTick();
     });
     QVERIFY2(printed.startsWith(QStringLiteral("ticks 3\n")), qPrintable(printed));
     QVERIFY(printed.contains(QStringLiteral("first-paint-epoch-ms 0\n")));  // never painted
+    QVERIFY(printed.contains(QStringLiteral("measurements 2\n")));
   }
 };
 

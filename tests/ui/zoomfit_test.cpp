@@ -17,6 +17,7 @@
 #include "tests/support/privatesettings.h"
 #include "tests/support/widgettestmain.h"
 #include "tests/ui/formfixture.h"
+#include "ui/classroom/settingsstore.h"
 #include "ui/classroom/zoomcontrol.h"
 
 namespace {
@@ -60,10 +61,12 @@ class ZoomFitTest : public QObject {
 
   void rememberedZoomStartsWhereTheScreenHoldsIt() {
     QFETCH(int, remembered);
-    QSettings().setValue(QStringLiteral("Ansicht/Zoom"), remembered);
+    PrivateSettings::Store(QStringLiteral("Ansicht/Zoom"), remembered);
     StartedForm form;
     QTEST(form->Zoom().ShownPercent(), "started");
     QVERIFY(ControlsOnScreen(*form));
+    // The choice stays for a larger screen.
+    QCOMPARE(ReadSettings().value(QStringLiteral("Ansicht/Zoom")), QString::number(remembered));
   }
 
   void zoomInStopsAtTheLargestStepThatFits() {

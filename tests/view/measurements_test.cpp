@@ -56,15 +56,16 @@ TEST(MeasurementLog, KeepsOnlyTicksThatDrawOnThePicture) {
   EXPECT_EQ(lesson.log.Rows()[650].column, 487);
 }
 
-TEST(MeasurementLog, StaysBounded) {
+// A long lesson without clearing: 320 runs of the chart's width, none of their rows dropped.
+TEST(MeasurementLog, KeepsEveryRowOfALongLesson) {
   Lesson lesson;
-  lesson.Start();
-  for (std::size_t i = 0; i < MeasurementLog::Capacity + 3; ++i) {
-    lesson.state.StartCount = static_cast<std::int32_t>(i);
-    lesson.log.Record(lesson.state);
+  for (int run = 0; run < 320; ++run) {
+    lesson.Start();
+    lesson.Ticks(660);
   }
-  ASSERT_EQ(lesson.log.Rows().size(), MeasurementLog::Capacity);
-  EXPECT_EQ(lesson.log.Rows().front().run, 3);  // the oldest went first
+  ASSERT_EQ(lesson.log.Rows().size(), 320u * 652u);
+  EXPECT_EQ(lesson.log.Rows().front().run, 1);
+  EXPECT_EQ(lesson.log.Rows().back().run, 320);
 }
 
 const QString GermanHeader = QStringLiteral(

@@ -96,6 +96,34 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TrackCountTest,
                                          std::array{70, 180, -90}, std::array{70, -180, 0},
                                          std::array{1, 97, 13}));
 
+// The tracks point by point as the model describes them: at each angle the companion's place,
+// the pulsar's negated, then the pulsar's, each through ProjectPoint. Whatever the drawing keeps
+// or shares between points and frames, it must set exactly these pixels in this order.
+TEST_P(TrackCountTest, EveryPixelIsTheProjectedPlaceOfItsAngle) {
+  const auto [eccentricity, periastron, inclination] = GetParam();
+  SetEccentricityPercent(state, eccentricity);
+  SetPeriastronDegrees(state, periastron);
+  SetInclinationDegrees(state, inclination);
+  for (const double viewTurn :
+       {0.0, 0.7, static_cast<double>(HalfPi), 0.5 * static_cast<double>(PiOver100)}) {
+    state.ViewTurn = viewTurn;
+    std::vector<PixelWrite> expected;
+    double angle = 0;
+    do {
+      const long double scaled = state.PulsarScale * static_cast<long double>(OrbitRadiusAt(state, angle));
+      const long double turned = angle + static_cast<long double>(state.PeriastronAngle);
+      const double px = static_cast<double>(std::cos(turned) * scaled);
+      const double py = static_cast<double>(std::sin(turned) * scaled);
+      for (const double sign : {-1.0, 1.0}) {
+        const ScenePixel pixel = ProjectPoint(state, sign * px, sign * py, 0);
+        expected.push_back({pixel.x, pixel.y, TrackColour});
+      }
+      angle = static_cast<double>(angle + 0.002L);
+    } while (angle <= 6.283L);
+    EXPECT_EQ(RecordWrites([this] { DrawOrbitTracks(scene); }), expected) << "view turn " << viewTurn;
+  }
+}
+
 TEST_F(SceneTest, RefreshLeavesTheFrameOnlyWhenShown) {
   for (const bool shown : {true, false}) {
     frameShown = shown;

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/view/scenetestsupport.h"
@@ -210,6 +214,28 @@ TEST(SceneSurfaceTest, ChangedRegionCollectsScreenChanges) {
                                             QRegion(32, 40, 16, 16) + QRegion(300, 400, 16, 16));
 }
 
+TEST(SceneSurfaceTest, AMarkersBoxesReachTheWidgetAsOneRectangle) {
+  SceneSurface surface;
+  surface.SetPlace(SceneItem::Shape2, 300, 400);
+  surface.RepaintMarkedRegions();
+  CoverWithTransient(surface);
+  TakeChangedRegion(surface);
+  const QImage before = surface.Screen().copy();
+  // A tick's moves, left and then top for each marker; the grey one's new box only touches its
+  // old one.
+  surface.SetLeft(SceneItem::Shape1, 53);
+  surface.SetTop(SceneItem::Shape1, 45);
+  surface.SetTop(SceneItem::Shape2, 416);
+  surface.RepaintMarkedRegions();
+  std::vector<QRect> shown;
+  surface.TakeChangedRects([&](const QRect& rect) { shown.push_back(rect); });
+  EXPECT_EQ(shown, (std::vector{QRect(52, 44, 17, 17), QRect(300, 400, 16, 32)}));
+  const QRegion composed =
+      QRegion(52, 44, 16, 16) + QRegion(53, 44, 16, 16) + QRegion(53, 45, 16, 16) + QRegion(300, 400, 16, 32);
+  EXPECT_TRUE((DifferingPixels(before, surface.Screen()) ^ composed).isEmpty())
+      << "only the boxes themselves are composed";
+}
+
 TEST(SceneCanvasTest, LinesLeaveTheirEndPixelOut) {
   SceneSurface surface;
   SceneCanvas& canvas = surface.Canvas();
@@ -221,6 +247,67 @@ TEST(SceneCanvasTest, LinesLeaveTheirEndPixelOut) {
   const QRegion drawn = DifferingPixels(surface.Screen(), SceneSurface().Screen());
   EXPECT_EQ(drawn, QRegion(10, 10, 4, 1) + QRegion(14, 10, 1, 3) + QRegion(14, 13, 1, 1) +
                        QRegion(13, 14, 1, 1) + QRegion(12, 15, 1, 1));
+}
+
+// The pixels of a line as the walk sets them from end to end, the end pixel left out, each a
+// pen-wide square; the canvas may start and stop it anywhere, but must set the same pixels.
+std::set<std::pair<int, int>> WalkedLine(QPoint from, QPoint to, int penWidth) {
+  std::set<std::pair<int, int>> pixels;
+  const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+  const int stepX = from.x() < to.x() ? 1 : -1, stepY = from.y() < to.y() ? 1 : -1;
+  int error = dx + dy, x = from.x(), y = from.y();
+  while (x != to.x() || y != to.y()) {
+    for (int row = 0; row < penWidth; ++row)
+      for (int column = 0; column < penWidth; ++column)
+        pixels.insert({x - penWidth / 2 + column, y - penWidth / 2 + row});
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += stepX;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += stepY;
+    }
+  }
+  return pixels;
+}
+
+TEST(SceneCanvasTest, LineComposedIntoASmallBoxHasTheWalksPixelsThere) {
+  SceneSurface surface;
+  surface.SetVisible(SceneItem::Shape1, false);
+  surface.SetVisible(SceneItem::Shape2, false);
+  std::mt19937 random(1913);
+  const auto coordinate = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  QPoint from, to;
+  int penWidth = 1;
+  surface.SetPaintHandler([&] {
+    SceneCanvas& canvas = surface.Canvas();
+    canvas.SetPenColor(Transient);
+    canvas.SetPenWidth(penWidth);
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+  });
+  for (int line = 0; line < 3000; ++line) {
+    // Long and short lines in every direction, some beyond the scene; boxes of marker size and
+    // thin ones, some at the scene's edges.
+    const int reach = line % 3 == 0 ? 20 : 700;
+    from = {coordinate(-100, 600), coordinate(-100, 780)};
+    to = from + QPoint(coordinate(-reach, reach), coordinate(-reach, reach));
+    penWidth = line % 5 == 0 ? 1 + line % 3 : 1;
+    const QRect box(coordinate(-10, 495), coordinate(-10, 675), coordinate(1, 24), coordinate(1, 24));
+    surface.MarkRegion(box);
+    surface.RepaintMarkedRegions();
+    const std::set<std::pair<int, int>> walked = WalkedLine(from, to, penWidth);
+    const QRect inside = box & QRect(0, 0, SceneSurface::Width, SceneSurface::Height);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x)
+        ASSERT_EQ(ColourAt(surface.Screen(), x, y) == Transient, walked.contains({x, y}))
+            << "line (" << from.x() << ", " << from.y() << ") to (" << to.x() << ", " << to.y() << "), pen "
+            << penWidth << ", pixel (" << x << ", " << y << ")";
+  }
 }
 
 TEST(SceneCanvasTest, ReadsAndWritesOutsideTheSceneAreIgnored) {

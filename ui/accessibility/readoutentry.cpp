@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <utility>
 
@@ -12,12 +13,27 @@ ReadoutEntry::ReadoutEntry(QLineEdit& readout, QScrollBar& bar, std::function<QS
   readout.installEventFilter(this);
 }
 
-void ReadoutEntry::Apply() {
-  QString text = readout_.text().trimmed();
-  text.replace(QChar(0x2212), u'-');  // the minus sign that the tooltip writes
+std::optional<int> TypedWholeNumber(const QString& typed) {
+  QString text;
+  for (const QChar c : typed.trimmed()) {
+    if (c.isDigit())  // in any script: Arabic-Indic, Devanagari, full-width …
+      text += QChar(u'0' + c.digitValue());
+    else if (c == QChar(0x2212) || c == QChar(0xFF0D))  // the minus sign that the tooltip writes, full-width
+      text += u'-';
+    else
+      text += c;
+  }
+  text = text.trimmed();
+  if (text.endsWith(u'°')) text = text.chopped(1).trimmed();
   bool whole = false;
-  const int position = text.toInt(&whole);
-  if (whole && position >= bar_.minimum() && position <= bar_.maximum()) bar_.setValue(position);
+  int number = QLocale().toInt(text, &whole);
+  if (!whole) number = QLocale::c().toInt(text, &whole);
+  return whole ? std::optional(number) : std::nullopt;
+}
+
+void ReadoutEntry::Apply() {
+  const std::optional<int> position = TypedWholeNumber(readout_.text());
+  if (position && *position >= bar_.minimum() && *position <= bar_.maximum()) bar_.setValue(*position);
   ShowBarValue();
 }
 

@@ -5,7 +5,13 @@
 // handler runs; any other text, Escape or leaving the box shows the bar's value again.
 
 #include <QObject>
+#include <QString>
 #include <functional>
+#include <optional>
+
+// The whole number typed, as the user's locale writes it or plainly, in the digits of any script,
+// with a minus sign or hyphen and a degree sign after it if so wished ("-30", "−30°", "٣٠", "３０").
+std::optional<int> TypedWholeNumber(const QString& typed);
 
 class QLineEdit;
 class QScrollBar;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "ui/classroom/filesaving.h"
-#include "ui/platform/message.h"
 
 ChartExport::ChartExport(const VelocityChart& chart, QWidget& dialogParent,
                          std::function<std::string()> decimalSeparator)
@@ -21,16 +20,12 @@ bool ChartExport::SaveChart(const QString& path) {
 
 bool ChartExport::SaveMeasurements(const QString& path) {
   if (!Told(QStringLiteral("Die Messwerte konnten nicht gespeichert werden."), path,
-            WriteWholeFile(path, MeasurementsCsv(chart_.Measurements().Rows(), decimalSeparator_()))))
+            WriteCsvFile(path, MeasurementsCsv(chart_.Measurements().Rows(), decimalSeparator_()))))
     return false;
   emit MeasurementsSaved();
   return true;
 }
 
-bool ChartExport::Told(const QString& failure, const QString& path, const QString& reason) {
-  if (reason.isEmpty()) return true;
-  ShowMessage(
-      dialogParent_, QMessageBox::Warning, QStringLiteral("Speichern fehlgeschlagen"),
-      QStringLiteral("%1\n\nDatei: %2\n\nGrund: %3").arg(failure, QDir::toNativeSeparators(path), reason));
-  return false;
+bool ChartExport::Told(const QString& failure, const QString& path, const QString& reason) const {
+  return ToldWriteFailure(dialogParent_, QStringLiteral("Speichern fehlgeschlagen"), failure, path, reason);
 }

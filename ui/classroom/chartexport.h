@@ -28,7 +28,8 @@ class ChartExport : public QObject {
   void SaveMeasurementsAs();
 
   // Return whether the file was written; on failure the user has been told why.
-  // The chart's format is the one the name's suffix names; another suffix is refused.
+  // The chart's format is the one the name's suffix names, the measurements' name ends in .csv;
+  // another suffix is refused.
   bool SaveChart(const QString& path);
   bool SaveMeasurements(const QString& path);
 
@@ -40,7 +41,7 @@ class ChartExport : public QObject {
   // A name without a suffix gets the suffix of the chosen filter.
   QString AskForFile(const QString& title, const QString& name, const QStringList& filters);
   // Shows `failure`, `path` and `reason` unless the reason is empty; returns whether it was.
-  bool Told(const QString& failure, const QString& path, const QString& reason);
+  bool Told(const QString& failure, const QString& path, const QString& reason) const;
 
   const VelocityChart& chart_;
   QWidget& dialogParent_;

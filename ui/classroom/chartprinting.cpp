@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/classroom/chartprinting.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <algorithm>
 #include <utility>
 
+#include "ui/classroom/filesaving.h"
+#include "ui/platform/message.h"
 #include "view/velocitychart.h"
 
 namespace {
@@ -63,6 +68,30 @@ bool PrintChart(QPagedPaintDevice& device, const QImage& chart, const QString& c
 ChartPrinting::ChartPrinting(const VelocityChart& chart, QWidget& dialogParent,
                              std::function<QString()> caption)
     : chart_(chart), dialogParent_(dialogParent), caption_(std::move(caption)) {}
+
+bool ChartPrinting::PrintTo(QPrinter& printer) const {
+  const QString title = QStringLiteral("Drucken fehlgeschlagen");
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+    if (PrintTo(static_cast<QPagedPaintDevice&>(printer))) return true;
+    ShowMessage(dialogParent_, QMessageBox::Warning, title,
+                QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
+    return false;
+  }
+  // The page goes into memory first: the PDF writer does not check that its writes arrive.
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setPageLayout(printer.pageLayout());
+  writer.setResolution(printer.resolution());
+  writer.setTitle(printer.docName());
+  writer.setCreator(printer.creator());
+  const QString failure = QStringLiteral("Das Diagramm konnte nicht in die Datei gedruckt werden.");
+  const QString path = printer.outputFileName();
+  const QString reason = PrintTo(writer) ? WriteWholeFile(path, pdf)
+                                         : QStringLiteral("Die Seite konnte nicht gezeichnet werden.");
+  return ToldWriteFailure(dialogParent_, title, failure, path, reason);
+}
 
 bool ChartPrinting::PrintTo(QPagedPaintDevice& device) const {
   return PrintChart(device, chart_.Picture(), caption_());

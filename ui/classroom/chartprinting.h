@@ -11,6 +11,7 @@
 class QImage;
 class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 class QWidget;
 class VelocityChart;
 
@@ -40,7 +41,11 @@ class ChartPrinting {
   // Asks where and how in Qt's print dialog, then prints; a failure is told in a message box. In the
   // browser the page goes to the browser as a PDF file, which its viewer prints.
   void Print();
-  // Prints without asking.
+  // Prints without asking: into the printer's PDF file whole or not at all, so that a full disk or a
+  // folder without write permission leaves an old file as it was; else on the printer. A failure is
+  // told in a message box.
+  bool PrintTo(QPrinter& printer) const;
+  // Draws the page on `device` and nothing else.
   bool PrintTo(QPagedPaintDevice& device) const;
 
  private:

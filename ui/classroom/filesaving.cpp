@@ -2,10 +2,13 @@
 #include "ui/classroom/filesaving.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
+
+#include "ui/platform/message.h"
 
 namespace {
 
@@ -50,6 +53,22 @@ QString WriteWholeFile(QSaveFile& file, const QByteArray& content) {
     reason += QStringLiteral(" (Systemmeldung: %1)").arg(file.errorString());
   file.cancelWriting();
   return reason;
+}
+
+bool ToldWriteFailure(QWidget& parent, const QString& title, const QString& failure, const QString& path,
+                      const QString& reason) {
+  if (reason.isEmpty()) return true;
+  ShowMessage(
+      parent, QMessageBox::Warning, title,
+      QStringLiteral("%1\n\nDatei: %2\n\nGrund: %3").arg(failure, QDir::toNativeSeparators(path), reason));
+  return false;
+}
+
+QString WriteCsvFile(const QString& path, const QByteArray& csv) {
+  if (QFileInfo(path).suffix().toLower() != u"csv")
+    return QStringLiteral(
+        "Die Messwerte werden als CSV-Datei (.csv) gespeichert; der Dateiname muss auf .csv enden.");
+  return WriteWholeFile(path, csv);
 }
 
 QString EncodePicture(const QString& suffix, const QImage& picture, QByteArray& content) {

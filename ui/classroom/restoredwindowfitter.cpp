@@ -6,20 +6,11 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
-namespace {
-
-// The platform window's: a widget learns of a change only with its next move or resize.
-QMargins FrameOf(const QWidget& window) {
-  const QWindow* handle = window.windowHandle();
-  return handle ? handle->frameMargins() : QMargins();
-}
-
-}  // namespace
+#include "ui/classroom/windowframe.h"
 
 QRect FitIntoArea(const QRect& wanted, const QRect& area) {
   const int width = std::min(wanted.width(), area.width());
@@ -57,7 +48,7 @@ void RestoredWindowFitter::timerEvent(QTimerEvent* event) {
     return;
   }
   if (--frameChecksLeft_ <= 0) frameWatch_.stop();
-  if (FrameOf(window_) != frame_) FitLaidOut();
+  if (WindowFrame(window_) != frame_) FitLaidOut();
 }
 
 // A size that the user or the program chose stands.
@@ -66,7 +57,7 @@ void RestoredWindowFitter::FitLaidOut() {
 }
 
 void RestoredWindowFitter::Fit() {
-  frame_ = FrameOf(window_);
+  frame_ = WindowFrame(window_);
   const QRect outer = window_.geometry().marginsAdded(frame_);
   const QRect fitted = FitIntoArea(outer, window_.screen()->availableGeometry());
   if (fitted == outer) return;

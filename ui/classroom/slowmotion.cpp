@@ -1,29 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/classroom/slowmotion.h"
 
-#include <QCoreApplication>
-#include <QSettings>
 #include <QTimer>
+
+#include "ui/classroom/rememberedchoices.h"
 
 namespace {
 
 const QString SlowMotionKey = QStringLiteral("Ansicht/Zeitlupe");
 
-bool Remembers() { return !QCoreApplication::organizationName().isEmpty(); }
-
 }  // namespace
 
-SlowMotion::SlowMotion(QTimer& orbitTimer) : timer_(orbitTimer), normalInterval_(orbitTimer.interval()) {}
+SlowMotion::SlowMotion(QTimer& orbitTimer, RememberedChoices* remembered)
+    : timer_(orbitTimer), remembered_(remembered), normalInterval_(orbitTimer.interval()) {}
 
 void SlowMotion::SetOn(bool on) {
   on_ = on;
   Apply();
-  if (Remembers()) QSettings().setValue(SlowMotionKey, on_);
+  if (remembered_) remembered_->KeepFlag(SlowMotionKey, on_);
 }
 
 void SlowMotion::RestoreRemembered() {
-  if (!Remembers()) return;
-  on_ = QSettings().value(SlowMotionKey, false).toBool();
+  if (!remembered_) return;
+  on_ = remembered_->Flag(SlowMotionKey);
   Apply();
 }
 

@@ -9,13 +9,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/classroom/pagefit.h"
+#include "ui/classroom/rememberedchoices.h"
+#include "ui/classroom/windowframe.h"
 #include "ui/classroom/zoomstyle.h"
 
 namespace {
@@ -25,10 +26,6 @@ constexpr std::array<const char*, 3> PopupClasses = {"QMenu", "QFileDialog", "QM
 const QString ZoomKey = QStringLiteral("Ansicht/Zoom");
 const QString FullScreenZoomKey = QStringLiteral("Ansicht/ZoomVollbild");
 const QString FullScreenKey = QStringLiteral("Ansicht/Vollbild");
-
-bool IsStep(int percent) {
-  return std::find(ZoomControl::Steps.begin(), ZoomControl::Steps.end(), percent) != ZoomControl::Steps.end();
-}
 
 // Edges are scaled, not sizes, so that neighbours that touch at 100 % still touch.
 QRect Scaled(const QRect& rect, double factor) {
@@ -45,13 +42,12 @@ QFont Scaled(QFont font, double factor) {
   return font;
 }
 
-bool Remembers() { return !QCoreApplication::organizationName().isEmpty(); }
-
 }  // namespace
 
-ZoomControl::ZoomControl(QWidget& window, QScrollArea& scroller)
+ZoomControl::ZoomControl(QWidget& window, QScrollArea& scroller, RememberedChoices* remembered)
     : window_(window),
       scroller_(&scroller),
+      remembered_(remembered),
       content_(scroller.widget()),
       contentSize_(content_->size()),
       windowFont_(window.font()),
@@ -74,15 +70,12 @@ ZoomControl::ZoomControl(QWidget& window, QScrollArea& scroller)
 }
 
 void ZoomControl::RestoreRemembered() {
-  if (Remembers()) {
-    const QSettings settings;
-    if (const int percent = settings.value(ZoomKey, 100).toInt(); IsStep(percent))
-      windowPercent_ = std::min(percent, LargestFitting());
-    if (const int percent = settings.value(FullScreenZoomKey, 0).toInt(); IsStep(percent))
-      fullScreenPercent_ = percent;
-    restoreFullScreen_ = settings.value(FullScreenKey, false).toBool();
+  if (remembered_) {
+    windowPercent_ = remembered_->OneOf(ZoomKey, Steps, 100);
+    fullScreenPercent_ = remembered_->OneOf(FullScreenZoomKey, Steps, 0);
+    restoreFullScreen_ = remembered_->Flag(FullScreenKey);
   }
-  if (windowPercent_ != 100) Show(windowPercent_);
+  if (WindowPercent() != 100) Show(WindowPercent());
 }
 
 int ZoomControl::FittingPercent(QSize available) const {
@@ -98,13 +91,21 @@ bool ZoomControl::FullScreen() const { return window_.windowState() & Qt::Window
 
 int ZoomControl::LargestFitting() const {
   const QScreen* screen = window_.screen();
-  return FittingPercent(FullScreen() ? screen->geometry().size() : screen->availableGeometry().size());
+  if (FullScreen()) return FittingPercent(screen->geometry().size());
+  // The title bar and the borders take their part of the screen too.
+  const QMargins frame = WindowFrame(window_);
+  return FittingPercent(screen->availableGeometry().size() -
+                        QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
 }
 
 int ZoomControl::FullScreenPercent() const {
   const int fitting = LargestFitting();
   return fullScreenPercent_ != 0 ? std::min(fullScreenPercent_, fitting) : fitting;
 }
+
+int ZoomControl::WindowPercent() const { return std::min(windowPercent_, LargestFitting()); }
+
+int ZoomControl::ShownAtState() const { return FullScreen() ? FullScreenPercent() : WindowPercent(); }
 
 void ZoomControl::Step(int direction) {
   const auto shown = std::find(Steps.begin(), Steps.end(), shownPercent_);
@@ -169,11 +170,10 @@ void ZoomControl::ScaleApplicationFonts(double factor) const {
 }
 
 void ZoomControl::Remember() const {
-  if (!Remembers()) return;
-  QSettings settings;
-  settings.setValue(ZoomKey, windowPercent_);
-  if (fullScreenPercent_ != 0) settings.setValue(FullScreenZoomKey, fullScreenPercent_);
-  settings.setValue(FullScreenKey, FullScreen());
+  if (!remembered_) return;
+  remembered_->KeepOneOf(ZoomKey, windowPercent_, Steps, 100);
+  remembered_->KeepOneOf(FullScreenZoomKey, fullScreenPercent_, Steps, 0);
+  remembered_->KeepFlag(FullScreenKey, FullScreen());
 }
 
 bool ZoomControl::eventFilter(QObject* watched, QEvent* event) {
@@ -182,12 +182,13 @@ bool ZoomControl::eventFilter(QObject* watched, QEvent* event) {
     restoreFullScreen_ = false;
     window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
   } else if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
-    Show(FullScreen() ? FullScreenPercent() : windowPercent_);
+    Show(ShownAtState());
     Remember();
   } else if (watched == &window_ && event->type() == QEvent::Resize &&
-             FactorShown(shownPercent_) != shownFactor_) {
-    // The page has been turned or resized: the content fits it anew.
-    Show(shownPercent_);
+             (shownPercent_ != ShownAtState() || FactorShown(ShownAtState()) != shownFactor_)) {
+    // The window manager has framed the window: with its title bar the step may not fit any more. In
+    // the browser the page has been turned or resized, and the content fits it anew.
+    Show(ShownAtState());
   }
   return false;
 }

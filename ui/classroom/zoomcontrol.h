@@ -8,9 +8,9 @@
 // is centred on the window colour and starts at that largest step. In the browser the content is
 // also fitted below 100 % into a page too small for it, and anew whenever the page changes size.
 //
-// The zoom in a window, the one in full screen and the full-screen state are kept in the
-// application's settings when the application has an organisation name; a settings file that
-// cannot be written only means that nothing is remembered.
+// The zoom chosen in a window, the one chosen in full screen and the full-screen state are kept
+// for the next start in `remembered`, when there is one; the choice stays what was kept even when
+// a smaller screen starts the window at a smaller step.
 
 #include <QFont>
 #include <QHash>
@@ -21,6 +21,7 @@
 
 class QScrollArea;
 class QWidget;
+class RememberedChoices;
 class ZoomStyle;
 
 class ZoomControl : public QObject {
@@ -31,7 +32,7 @@ class ZoomControl : public QObject {
 
   // Takes the layout of the scroll area's content as it is now as the 100 % layout. The
   // remembered zoom is shown from `RestoreRemembered` on, at most the largest step that fits.
-  ZoomControl(QWidget& window, QScrollArea& scroller);
+  ZoomControl(QWidget& window, QScrollArea& scroller, RememberedChoices* remembered = nullptr);
   ~ZoomControl() override;  // the application's fonts as they were
 
   int ShownPercent() const { return shownPercent_; }
@@ -70,9 +71,12 @@ class ZoomControl : public QObject {
   bool FullScreen() const;
   int LargestFitting() const;
   int FullScreenPercent() const;
+  int WindowPercent() const;
+  int ShownAtState() const;
 
   QWidget& window_;
   QScrollArea* scroller_;
+  RememberedChoices* const remembered_;
   QWidget* content_;
   QSize contentSize_;
   QHash<QWidget*, Original> originals_;
@@ -80,7 +84,7 @@ class ZoomControl : public QObject {
   QFont toolTipFont_;
   std::array<QFont, 3> popupFonts_;  // of menus, file dialogs and message boxes
   ZoomStyle* style_;                 // the window's; it outlives the controls that use it
-  int windowPercent_ = 100;          // the zoom outside full screen
+  int windowPercent_ = 100;          // the zoom chosen outside full screen
   int fullScreenPercent_ = 0;        // the one chosen in full screen; 0 for the largest that fits
   int shownPercent_ = 100;
   double shownFactor_ = 1;  // below the shown step where the content is fitted into a page

@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
-RunStatistics::RunStatistics(QObject& scene) {
+RunStatistics::RunStatistics(QObject& scene, std::function<long()> measurementsKept)
+    : measurementsKept_(std::move(measurementsKept)) {
   clock_.start();
   scene.installEventFilter(this);
 }
@@ -19,9 +21,11 @@ void RunStatistics::CountTick() {
 
 RunStatistics::~RunStatistics() {
   const double seconds = (lastTickNs_ - firstTickNs_) / 1e9;
-  std::fprintf(stderr, "ticks %ld\nticks-seconds %.3f\nticks-per-second %.2f\nfirst-paint-epoch-ms %lld\n",
-               ticks_, seconds, ticks_ > 1 ? (ticks_ - 1) / seconds : 0.0,
-               static_cast<long long>(firstPaintEpochMs_));
+  std::fprintf(
+      stderr,
+      "ticks %ld\nticks-seconds %.3f\nticks-per-second %.2f\nfirst-paint-epoch-ms %lld\nmeasurements %ld\n",
+      ticks_, seconds, ticks_ > 1 ? (ticks_ - 1) / seconds : 0.0, static_cast<long long>(firstPaintEpochMs_),
+      measurementsKept_());
 }
 
 bool RunStatistics::Wanted() { return std::getenv("BINAERPULSAR_STATISTICS") != nullptr; }

@@ -4,22 +4,27 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-PictureView::PictureView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(&picture) {}
+// The view paints all of itself, the background beside the picture included, so Qt need not paint
+// the widgets below it first: with the chart's one row of background, every segment would
+// otherwise have its parents paint their backgrounds under it.
+PictureView::PictureView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(&picture) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 PictureView::PictureView(const QString& resource, QWidget* parent, const QString& fine)
-    : QWidget(parent), picture_(&own_), resource_(resource), fine_(fine) {}
+    : QWidget(parent), picture_(&own_), resource_(resource), fine_(fine) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void PictureView::showEvent(QShowEvent*) {
   if (resource_.isEmpty()) return;
   own_ = QImage(resource_).convertToFormat(QImage::Format_RGB32);
   resource_.clear();
-  UpdateOpaque();
 }
 
 void PictureView::SetScale(double scale) {
   scale_ = scale;
   fineAtScale_ = QImage();
-  UpdateOpaque();
   update();
 }
 
@@ -36,15 +41,12 @@ void PictureView::ShowChanged(const QRect& picturePixels) {
   update(shown.toAlignedRect());
 }
 
-void PictureView::resizeEvent(QResizeEvent*) { UpdateOpaque(); }
-
-void PictureView::UpdateOpaque() {
-  // Where the picture covers the whole view, Qt need not clear the background before each copy.
-  setAttribute(Qt::WA_OpaquePaintEvent, ShownPicture().contains(rect()));
-}
-
 void PictureView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  if (!ShownPicture().contains(event->rect())) {
+    for (const QRect& beside : QRegion(event->rect()) - ShownPicture())
+      painter.fillRect(beside, palette().window());
+  }
   // Nearest pixel only: at a scale factor of 2 every pixel becomes a crisp 2 × 2 block. Shrunk below
   // its size in screen pixels (a page smaller than the window, in the browser), a picture is smoothed
   // instead, so that its lines one pixel wide do not drop out.

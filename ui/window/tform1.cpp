@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 
 #include <exception>
 
@@ -27,6 +28,7 @@
 #include "ui/classroom/chartmenu.h"
 #include "ui/classroom/chartprinting.h"
 #include "ui/classroom/chartreadout.h"
+#include "ui/classroom/rememberedchoices.h"
 #include "ui/classroom/restoredwindowfitter.h"
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
@@ -286,7 +288,9 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   restoredWindowFitter_ = std::make_unique<RestoredWindowFitter>(*this);
   dialogFocusReturn_ = std::make_unique<DialogFocusReturn>(*this);
 
-  zoom_ = std::make_unique<ZoomControl>(*this, *static_cast<QScrollArea*>(centralWidget()));
+  remembered_ = std::make_unique<RememberedChoices>();
+  zoom_ =
+      std::make_unique<ZoomControl>(*this, *static_cast<QScrollArea*>(centralWidget()), remembered_.get());
   for (PictureView* picture : {Panel1, Image1, Image5})
     connect(zoom_.get(), &ZoomControl::Zoomed, picture, &PictureView::SetScale);
 
@@ -303,7 +307,7 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   connect(zoom_.get(), &ZoomControl::Zoomed, readout_.get(), &ChartReadout::SetScale);
   connect(this, &TForm1::ChartCleared, readout_.get(), &ChartReadout::Forget);
 
-  slowMotion_ = std::make_unique<SlowMotion>(*Timer4);
+  slowMotion_ = std::make_unique<SlowMotion>(*Timer4, remembered_.get());
   slowMotion_->RestoreRemembered();
   printing_ = std::make_unique<ChartPrinting>(chart_, *this, [this] {
     return PrintCaption({QString::fromStdString(InclinationText(ScrollBar1->value())),
@@ -330,6 +334,12 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   commands_ = std::make_unique<WindowCommands>(*this);
   chartMenu_ = std::make_unique<ChartMenu>(*Image1, commands_->MenuEntries());
   words_ = std::make_unique<SpokenWords>(*this);
+  connect(remembered_.get(), &RememberedChoices::NotKept, this, [this] {
+    const QString notice =
+        QStringLiteral("Diese Einstellung konnte nicht für den nächsten Start gespeichert werden.");
+    QToolTip::showText(mapToGlobal(rect().center()), notice, this);
+    words_->Say(notice);
+  });
   QuietenPopupActivation(this);
   zoom_->RestoreRemembered();
 }

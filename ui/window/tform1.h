@@ -35,6 +35,7 @@ class KeyboardAccess;
 class OutlineBox;
 class PictureView;
 class ReadoutEntry;
+class RememberedChoices;
 class RestoredWindowFitter;
 class SlowMotion;
 class SpokenWords;
@@ -185,6 +186,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<FirstActivation> firstActivation_;
   std::unique_ptr<RestoredWindowFitter> restoredWindowFitter_;
   std::unique_ptr<DialogFocusReturn> dialogFocusReturn_;
+  std::unique_ptr<RememberedChoices> remembered_;
   std::unique_ptr<ZoomControl> zoom_;
   std::vector<std::unique_ptr<ReadoutEntry>> readoutEntries_;
   std::unique_ptr<ChartExport> export_;
