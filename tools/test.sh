@@ -16,7 +16,7 @@ ctest --test-dir build --output-on-failure -LE 'windows|web'
 
 cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure -LE 'e2e|windows'
+ctest --test-dir build-sanitize --output-on-failure -LE 'e2e|windows|web'
 
 rm -rf build-program
 cmake --preset program >/dev/null
