@@ -65,7 +65,13 @@ class Site:
             def log_message(self, *_):
                 site.requests.append(self.path)
 
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port or 0), Handler)
+        class Server(http.server.ThreadingHTTPServer):
+            def handle_error(self, request, client_address):
+                # A browser that goes while a file is on its way is no fault of the site.
+                if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+                    super().handle_error(request, client_address)
+
+        self.server = Server(("127.0.0.1", self.port or 0), Handler)
         self.port = self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 

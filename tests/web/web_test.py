@@ -346,6 +346,16 @@ class WebTest(unittest.TestCase):
         page.browser.press("Return")
         page.wait_for_picture(lambda p: tracks(p) >= 500, "the program started again", 90)
 
+    def test_a_browser_without_webassembly_is_told_in_german(self):
+        if settings.engine != "chromium":
+            self.skipTest("the page is changed before its scripts run through Chromium's DevTools")
+        browser = Browser(settings.engine, settings.work_dir)
+        self.addCleanup(browser.quit)
+        browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        browser.open(site.url)
+        status = browser.run("return document.getElementById('status').textContent;")
+        self.assertIn("Dieser Browser kann das Programm nicht ausführen", status)
+
     def test_it_starts_again_without_the_network(self):
         page = Page(self)
         page.browser.run_async("const done = arguments[0];"
