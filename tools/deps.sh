@@ -11,11 +11,12 @@
 #   packaging  the Debian package, its checks and the installed files' validators
 #   measure    tools/measure.sh and tools/phases.sh: valgrind's callgrind
 #   windows    the Windows build and Wine
+#   web        the browser build (in a Debian 13 root) and its tests in Chromium and WebKitGTK
 #
 # PULSAR_SKIP_DEPS=1 skips it all, for a machine that has the packages and no sudo.
 set -euo pipefail
 [ "${PULSAR_SKIP_DEPS:-0}" = 1 ] && exit 0
-[ $# -gt 0 ] || { echo "usage: tools/deps.sh SET... (build run test e2e measure packaging windows)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: tools/deps.sh SET... (build run test e2e measure packaging windows web)" >&2; exit 2; }
 
 packages=()
 for set in "$@"; do
@@ -34,6 +35,8 @@ for set in "$@"; do
     packaging) packages+=(dpkg-dev debhelper lintian debootstrap autopkgtest desktop-file-utils appstream man-db) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                         wine wine64 nsis googletest dpkg-dev patch) ;;
+    web) packages+=(debootstrap  # the Debian 13 root with emscripten and Qt's sources
+                    chromium chromium-driver webkit2gtk-driver xvfb xauth) ;;
     *) echo "tools/deps.sh: no set named $set" >&2; exit 2 ;;
   esac
 done

@@ -3,8 +3,8 @@
 # Sets up what testing needs when it is missing, builds, and runs every test headless: all tests in
 # the normal build, then all but the end-to-end tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Then the program alone in a fresh folder with tests and benchmarks off,
-# which needs neither GoogleTest nor Python. Last, the Windows build (its cross Qt made first when
-# the cache lacks it) and its tests under Wine.
+# which needs neither GoogleTest nor Python. Then the Windows build (its cross Qt made first when
+# the cache lacks it) and its tests under Wine, and last the browser build and its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh build run test e2e packaging
@@ -12,11 +12,11 @@ unset DISPLAY WAYLAND_DISPLAY
 
 cmake --preset default >/dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure -LE windows
+ctest --test-dir build --output-on-failure -LE 'windows|web'
 
 cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure -LE 'e2e|windows'
+ctest --test-dir build-sanitize --output-on-failure -LE 'e2e|windows|web'
 
 rm -rf build-program
 cmake --preset program >/dev/null
@@ -24,3 +24,9 @@ cmake --build build-program
 
 tools/windows/build.sh
 ctest --test-dir build --output-on-failure -L windows
+
+# ---- the browser build -------------------------------------------------------------------------
+# Its Debian 13 root and Qt for WebAssembly come from the cache, or are made once when it lacks them;
+# the program is built anew each time. Its tests run in Chromium and in WebKitGTK.
+tools/web/build.sh
+ctest --test-dir build --output-on-failure -L web

@@ -10,6 +10,7 @@
 
 #include "ui/platform/displaycheck.h"
 #include "ui/platform/runstatistics.h"
+#include "ui/platform/windowshowing.h"
 #include "ui/widgets/pictureview.h"
 #include "ui/window/tform1.h"
 
@@ -47,6 +48,6 @@ int main(int argc, char* argv[]) {
         *form.Panel1, [&form] { return static_cast<long>(form.Chart().Measurements().Rows().size()); });
     QObject::connect(&form, &TForm1::OrbitTickDrawn, statistics.get(), &RunStatistics::CountTick);
   }
-  form.showMaximized();
+  ShowMainWindow(form);
   return application.exec();
 }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/chart.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <algorithm>
 #include <cmath>
 
@@ -124,17 +121,3 @@ void PlotBlendedPixel(SmoothLine& line, double x, double y, double c) {
 double InvFrac(double v) { return static_cast<double>(1 - Extended{Frac(v)}); }
 
 void SwapReals(double& a, double& b) { std::swap(a, b); }
-
-void CopyChartToClipboard(const QImage& chart) {
-  auto* data = new QMimeData;
-  // A deep copy: were the pixels shared with the clipboard, the next segment would have to copy
-  // the whole chart before it could draw.
-  data->setImageData(chart.copy());
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->setMimeData(data);  // the clipboard owns `data` from here on
-  // A platform without a clipboard shared with other programs (offscreen) does not own one. On
-  // X11 the server ignores a claim older than another program's while ownsClipboard() still
-  // says yes; asking for the data asks the server who holds the clipboard now.
-  if (!clipboard->ownsClipboard() || clipboard->mimeData() != data)
-    throw ClipboardError("Zwischenablage kann nicht geöffnet werden");
-}

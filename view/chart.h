@@ -58,5 +58,6 @@ double InvFrac(double v);
 void SwapReals(double& a, double& b);
 
 // Replaces the system clipboard's content with the chart (PNG, BMP and Qt's other picture
-// formats). Throws ClipboardError when the clipboard cannot be taken; the chart never changes.
+// formats; in the browser PNG). Throws ClipboardError when the clipboard cannot be taken; the chart
+// never changes.
 void CopyChartToClipboard(const QImage& chart);

@@ -2,67 +2,13 @@
 #include "ui/classroom/chartexport.h"
 
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <utility>
 
 #include "ui/classroom/filesaving.h"
 
-namespace {
-
-const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
-const QString BmpFilter = QStringLiteral("BMP-Bild (*.bmp)");
-const QString JpegFilter = QStringLiteral("JPEG-Bild (*.jpg *.jpeg)");
-
-QString StartFolder(QStandardPaths::StandardLocation location) {
-  const QString folder = QStandardPaths::writableLocation(location);
-  return QFileInfo(folder).isDir() ? folder : QDir::homePath();
-}
-
-}  // namespace
-
 ChartExport::ChartExport(const VelocityChart& chart, QWidget& dialogParent,
                          std::function<std::string()> decimalSeparator)
     : chart_(chart), dialogParent_(dialogParent), decimalSeparator_(std::move(decimalSeparator)) {}
-
-QString ChartExport::AskForFile(const QString& title, const QString& name, const QStringList& filters) {
-  QFileDialog dialog(&dialogParent_, title, folder_);
-  // Qt's own dialog, so that its texts are German whatever the desktop.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(QFileInfo(name).suffix());
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    // The first suffix the filter lists: "jpg" of "JPEG-Bild (*.jpg *.jpeg)".
-    dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1, 1).section(u' ', 0, 0).remove(u')'));
-  });
-  dialog.selectFile(name);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  folder_ = dialog.directory().absolutePath();
-  return dialog.selectedFiles().constFirst();
-}
-
-void ChartExport::SaveChartAs() {
-  if (folder_.isEmpty()) folder_ = StartFolder(QStandardPaths::PicturesLocation);
-  const QString path =
-      AskForFile(QStringLiteral("Diagramm speichern"), QStringLiteral("Radialgeschwindigkeit.png"),
-                 {PngFilter, BmpFilter, JpegFilter});
-  if (!path.isEmpty()) SaveChart(path);
-}
-
-void ChartExport::SaveMeasurementsAs() {
-  if (folder_.isEmpty()) folder_ = StartFolder(QStandardPaths::DocumentsLocation);
-  const QString path =
-      AskForFile(QStringLiteral("Messwerte speichern"), QStringLiteral("Radialgeschwindigkeit.csv"),
-                 {QStringLiteral("CSV-Datei (*.csv)")});
-  if (!path.isEmpty()) SaveMeasurements(path);
-}
 
 bool ChartExport::SaveChart(const QString& path) {
   if (!Told(QStringLiteral("Das Diagramm konnte nicht gespeichert werden."), path,

@@ -22,7 +22,8 @@ class ChartExport : public QObject {
   ChartExport(const VelocityChart& chart, QWidget& dialogParent,
               std::function<std::string()> decimalSeparator);
 
-  // Ask for a file in a German dialog, then save.
+  // Ask for a file in a German dialog, then save. In the browser the file goes to the browser's
+  // downloads (or its file picker) under its German name, the chart as PNG.
   void SaveChartAs();
   void SaveMeasurementsAs();
 

@@ -3,16 +3,15 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <utility>
 
 #include "ui/classroom/filesaving.h"
+#include "ui/platform/message.h"
 #include "view/velocitychart.h"
 
 namespace {
@@ -70,19 +69,12 @@ ChartPrinting::ChartPrinting(const VelocityChart& chart, QWidget& dialogParent,
                              std::function<QString()> caption)
     : chart_(chart), dialogParent_(dialogParent), caption_(std::move(caption)) {}
 
-void ChartPrinting::Print() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Radialgeschwindigkeit"));
-  QPrintDialog dialog(&printer, &dialogParent_);
-  dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
-  if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
-}
-
 bool ChartPrinting::PrintTo(QPrinter& printer) const {
   const QString title = QStringLiteral("Drucken fehlgeschlagen");
   if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
     if (PrintTo(static_cast<QPagedPaintDevice&>(printer))) return true;
-    QMessageBox::warning(&dialogParent_, title, QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
+    ShowMessage(dialogParent_, QMessageBox::Warning, title,
+                QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
     return false;
   }
   // The page goes into memory first: the PDF writer does not check that its writes arrive.

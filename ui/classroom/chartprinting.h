@@ -38,7 +38,8 @@ class ChartPrinting {
   // `dialogParent` owns the print dialog and the message box; `caption` is asked at printing.
   ChartPrinting(const VelocityChart& chart, QWidget& dialogParent, std::function<QString()> caption);
 
-  // Asks where and how in Qt's print dialog, then prints; a failure is told in a message box.
+  // Asks where and how in Qt's print dialog, then prints; a failure is told in a message box. In the
+  // browser the page goes to the browser as a PDF file, which its viewer prints.
   void Print();
   // Prints without asking: into the printer's PDF file whole or not at all, so that a full disk or a
   // folder without write permission leaves an old file as it was; else on the printer. A failure is

@@ -6,8 +6,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QMessageBox>
 #include <QSaveFile>
+
+#include "ui/platform/message.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ QString WriteWholeFile(QSaveFile& file, const QByteArray& content) {
 bool ToldWriteFailure(QWidget& parent, const QString& title, const QString& failure, const QString& path,
                       const QString& reason) {
   if (reason.isEmpty()) return true;
-  QMessageBox::warning(
-      &parent, title,
+  ShowMessage(
+      parent, QMessageBox::Warning, title,
       QStringLiteral("%1\n\nDatei: %2\n\nGrund: %3").arg(failure, QDir::toNativeSeparators(path), reason));
   return false;
 }
@@ -70,18 +71,17 @@ QString WriteCsvFile(const QString& path, const QByteArray& csv) {
   return WriteWholeFile(path, csv);
 }
 
-QString WritePictureFile(const QString& path, const QImage& picture) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  const char* const format = suffix == u"png"                        ? "PNG"
-                             : suffix == u"bmp"                      ? "BMP"
-                             : suffix == u"jpg" || suffix == u"jpeg" ? "JPEG"
-                                                                     : nullptr;
+QString EncodePicture(const QString& suffix, const QImage& picture, QByteArray& content) {
+  const QString lower = suffix.toLower();
+  const char* const format = lower == u"png"                       ? "PNG"
+                             : lower == u"bmp"                     ? "BMP"
+                             : lower == u"jpg" || lower == u"jpeg" ? "JPEG"
+                                                                   : nullptr;
   if (!format)
     return QStringLiteral(
         "Bilder werden als PNG (.png), BMP (.bmp) oder JPEG (.jpg, .jpeg) gespeichert; "
         "der Dateiname muss auf eine dieser Endungen enden.");
-  // Encoded in memory first: the picture writers do not all check that their writes arrive.
-  QByteArray content;
+  content.clear();
   QBuffer buffer(&content);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
@@ -89,5 +89,13 @@ QString WritePictureFile(const QString& path, const QImage& picture) {
   if (!writer.write(picture))
     return QStringLiteral("Das Bild konnte nicht umgewandelt werden. (Systemmeldung: %1)")
         .arg(writer.errorString());
+  return {};
+}
+
+QString WritePictureFile(const QString& path, const QImage& picture) {
+  // Encoded in memory first: the picture writers do not all check that their writes arrive.
+  QByteArray content;
+  if (QString reason = EncodePicture(QFileInfo(path).suffix(), picture, content); !reason.isEmpty())
+    return reason;
   return WriteWholeFile(path, content);
 }

@@ -26,6 +26,10 @@ bool ToldWriteFailure(QWidget& parent, const QString& title, const QString& fail
 // is refused and nothing is written. Returns an empty string on success, else the reason.
 QString WriteCsvFile(const QString& path, const QByteArray& csv);
 
+// Encodes `picture` into `content` in the format that `suffix` names: png, bmp, jpg or jpeg, in any
+// case. Returns an empty string on success, else the reason.
+QString EncodePicture(const QString& suffix, const QImage& picture, QByteArray& content);
+
 // Writes `picture` to `path` in the format its suffix names: .png, .bmp, .jpg or .jpeg, in any
 // case. Any other suffix is refused and nothing is written. Returns an empty string on success,
 // else the reason.

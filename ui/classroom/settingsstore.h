@@ -7,7 +7,7 @@
 // it writes it waits for the lock file without end while another process holds it, or 30 s for a
 // stale one. So the file is read here only when it is a plain file, and written only once the lock
 // has been taken at once; a stale lock that nobody holds is cleared. On Windows they are QSettings'
-// registry keys, which do neither.
+// registry keys, in the browser QSettings' keys in the page's local storage, which do neither.
 
 #include <QHash>
 #include <QString>

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/classroom/pagefit.h"
 #include "ui/classroom/rememberedchoices.h"
 #include "ui/classroom/windowframe.h"
 #include "ui/classroom/zoomstyle.h"
@@ -127,9 +128,14 @@ void ZoomControl::Choose(int percent) {
 
 void ZoomControl::ToggleFullScreen() { window_.setWindowState(window_.windowState() ^ Qt::WindowFullScreen); }
 
+double ZoomControl::FactorShown(int percent) const {
+  const double shrinking = ShrinkingFactor(contentSize_, window_.size());
+  return shrinking < 1 ? shrinking : percent / 100.0;
+}
+
 void ZoomControl::Show(int percent) {
   shownPercent_ = percent;
-  const double factor = percent / 100.0;
+  const double factor = FactorShown(percent);
   scroller_->setAlignment(FullScreen() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
   style_->SetFactor(factor);
   window_.setFont(Scaled(windowFont_, factor));
@@ -143,13 +149,14 @@ void ZoomControl::Show(int percent) {
       static_cast<QFrame*>(widget)->setLineWidth(std::max(1, ZoomedLength(original.lineWidth, factor)));
     QRect geometry = Scaled(original.geometry, factor);
     // Text does not grow exactly in proportion; a label keeps room for all of it.
-    if (auto* label = dynamic_cast<QLabel*>(widget); label && percent != 100)
+    if (auto* label = dynamic_cast<QLabel*>(widget); label && factor != 1)
       geometry.setSize(geometry.size().expandedTo(label->sizeHint()));
     widget->setGeometry(geometry);
   }
   // The window's own scroll bars take their thickness from the style.
   for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()})
     bar->updateGeometry();
+  shownFactor_ = factor;
   emit Zoomed(factor);
 }
 
@@ -177,8 +184,10 @@ bool ZoomControl::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
     Show(ShownAtState());
     Remember();
-  } else if (watched == &window_ && event->type() == QEvent::Resize && shownPercent_ != ShownAtState()) {
-    // The window manager has framed the window: with its title bar the step may not fit any more.
+  } else if (watched == &window_ && event->type() == QEvent::Resize &&
+             (shownPercent_ != ShownAtState() || FactorShown(ShownAtState()) != shownFactor_)) {
+    // The window manager has framed the window: with its title bar the step may not fit any more. In
+    // the browser the page has been turned or resized, and the content fits it anew.
     Show(ShownAtState());
   }
   return false;

@@ -5,7 +5,8 @@
 // `Zoomed`, the scroll bars and radio buttons through their style. At 100 % outside full screen
 // nothing differs from the plain layout. The zoom never goes beyond the largest step whose content
 // the screen holds: its available area in a window, all of it in full screen, where the content
-// is centred on the window colour and starts at that largest step.
+// is centred on the window colour and starts at that largest step. In the browser the content is
+// also fitted below 100 % into a page too small for it, and anew whenever the page changes size.
 //
 // The zoom chosen in a window, the one chosen in full screen and the full-screen state are kept
 // for the next start in `remembered`, when there is one; the choice stays what was kept even when
@@ -63,6 +64,7 @@ class ZoomControl : public QObject {
 
   void Step(int direction);
   void Choose(int percent);
+  double FactorShown(int percent) const;
   void Show(int percent);
   void ScaleApplicationFonts(double factor) const;
   void Remember() const;
@@ -85,5 +87,6 @@ class ZoomControl : public QObject {
   int windowPercent_ = 100;          // the zoom chosen outside full screen
   int fullScreenPercent_ = 0;        // the one chosen in full screen; 0 for the largest that fits
   int shownPercent_ = 100;
+  double shownFactor_ = 1;  // below the shown step where the content is fitted into a page
   bool restoreFullScreen_ = false;
 };

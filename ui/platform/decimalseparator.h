@@ -6,6 +6,6 @@
 
 // Read from the numeric locale that the environment names (LC_ALL, LC_NUMERIC, LANG) without
 // touching the process-wide locale, which the window toolkit owns; "." when that locale is not
-// installed. On Windows it comes from the user's regional settings instead. The window reads it
-// again when the system announces a change of the number format.
+// installed. On Windows it comes from the user's regional settings instead, in the browser from its
+// language. The window reads it again when the system announces a change of the number format.
 std::string EnvironmentDecimalSeparator();

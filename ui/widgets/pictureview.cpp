@@ -47,8 +47,10 @@ void PictureView::paintEvent(QPaintEvent* event) {
     for (const QRect& beside : QRegion(event->rect()) - ShownPicture())
       painter.fillRect(beside, palette().window());
   }
-  // Nearest pixel only: at a scale factor of 2 every pixel becomes a crisp 2 × 2 block.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // Nearest pixel only: at a scale factor of 2 every pixel becomes a crisp 2 × 2 block. Shrunk below
+  // its size in screen pixels (a page smaller than the window, in the browser), a picture is smoothed
+  // instead, so that its lines one pixel wide do not drop out.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, scale_ * devicePixelRatioF() < 1);
   if (scale_ == 1) {
     const QRect area = event->rect() & picture_->rect();
     painter.drawImage(area, *picture_, area);

@@ -5,10 +5,11 @@
 #include <QString>
 #include <QWidget>
 
-// Shows a picture at the top left, unscaled or enlarged without smoothing; it only copies the
-// requested rectangle and never computes anything itself. Whatever the picture does not cover
-// shows the background colour of its palette, which it has from its parent. A picture of its own
-// may come with a finer drawing of it, which is shown smoothed down to the view's scale instead.
+// Shows a picture at the top left, unscaled or enlarged without smoothing (shrunk, as a small page in
+// the browser shrinks it, smoothed); it only copies the requested rectangle and never computes
+// anything itself. Whatever the picture does not cover shows the background colour of its palette,
+// which it has from its parent. A picture of its own may come with a finer drawing of it, which is
+// shown smoothed down to the view's scale instead.
 class PictureView : public QWidget {
  public:
   // A picture that lives elsewhere.

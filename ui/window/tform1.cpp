@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -33,6 +32,7 @@
 #include "ui/classroom/restoredwindowfitter.h"
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
+#include "ui/platform/message.h"
 #include "ui/widgets/focusmark.h"
 #include "ui/widgets/outlinebox.h"
 #include "ui/widgets/pictureview.h"
@@ -394,7 +394,7 @@ void TForm1::Dispatch(Handler handler, QObject* sender) {
 }
 
 void TForm1::ShowError(const char* message) {
-  QMessageBox::critical(this, windowTitle(), QString::fromUtf8(message));
+  ShowMessage(*this, QMessageBox::Critical, windowTitle(), QString::fromUtf8(message));
 }
 
 void TForm1::RepaintMarkedRegions() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Windows build looks as on Linux on every Windows: the faces of the layout travel inside the
-// .exe (a school's Windows has other fonts, and Wine maps the missing ones to a serif face), and
-// Qt's Fusion style draws the controls in its own colours instead of the system's.
+// The Windows build and the browser's look as on Linux: the faces of the layout travel inside the
+// program (a school's Windows and a browser have other fonts, and Wine maps the missing ones to a serif
+// face), and Qt's Fusion style draws the controls in its own colours instead of the system's.
 #include <QApplication>
 #include <QDirIterator>
 #include <QFont>
