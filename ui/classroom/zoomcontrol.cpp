@@ -35,8 +35,11 @@ QRect Scaled(const QRect& rect, double factor) {
 }
 
 QFont Scaled(QFont font, double factor) {
+  // Shrunk into a small page, text is rounded down, so that it never outgrows the boxes that shrink
+  // with it.
   if (font.pixelSize() > 0)
-    font.setPixelSize(ZoomedLength(font.pixelSize(), factor));
+    font.setPixelSize(factor < 1 ? std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor)))
+                                 : ZoomedLength(font.pixelSize(), factor));
   else
     font.setPointSizeF(font.pointSizeF() * factor);
   return font;
