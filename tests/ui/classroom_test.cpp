@@ -392,13 +392,17 @@ class ClassroomTest : public QObject {
     QVERIFY(exporter->SaveMeasurements(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines =
-        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QByteArray csv = file.readAll();
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));  // the byte-order mark
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), static_cast<qsizetype>(form->Chart().Measurements().Rows().size() + 1));
     QCOMPARE(lines.size(), 100 + 5 + 1);
-    QVERIFY(lines[0].startsWith(QStringLiteral("Lauf;Farbe;")));  // German number format under de_DE
-    QVERIFY(lines[1].startsWith(QStringLiteral("1;schwarz;1;0,015708;")));
-    QVERIFY(lines.last().startsWith(QStringLiteral("2;blau;5;")));
+    // German number format under de_DE.
+    QVERIFY(lines[0].startsWith(QStringLiteral("Lauf;Zeit seit Start des Laufs (h);")));
+    QVERIFY(lines[1].startsWith(QStringLiteral("1;0,0310;")));
+    QVERIFY(lines[1].contains(QStringLiteral(";schwarz;1;0,015708;")));
+    QVERIFY(lines.last().startsWith(QStringLiteral("2;0,1550;")));
+    QVERIFY(lines.last().contains(QStringLiteral(";blau;5;")));
 
     // Both ways of clearing the chart clear the measurements.
     form->Button5->click();
@@ -618,7 +622,7 @@ class ClassroomTest : public QObject {
       if (!file.open(QIODevice::ReadOnly)) return QString();
       const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
       const QChar separator = lines[1].count(u';') > 0 ? u';' : u',';
-      return lines[1].section(separator, 3, 3);  // the model time of the first tick
+      return lines[1].section(separator, 8, 8);  // the model time of the first tick
     };
 
     setLocale(lcAll, lcNumeric, lang);
