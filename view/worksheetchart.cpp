@@ -45,6 +45,7 @@ const QColor Annotation(0x50, 0x50, 0x50);
 constexpr double FirstColumn = ChartOriginColumn, LastColumn = ChartWidth - 0.5;
 constexpr double TopRow = -0.5, BottomRow = ChartHeight - 0.5;
 
+// `size` in the units of the painter.
 QFont Font(double size, bool bold = false) {
   QFont font;
   font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -137,7 +138,7 @@ class PlotScale {
 };
 
 void DrawGridAndNumbers(QPainter& painter, const PlotScale& scale, const QRectF& plot, double u) {
-  const QFont numbers = Font(TextSize);
+  const QFont numbers = Font(TextSize * u);
   const QFontMetricsF metrics(numbers);
   painter.setFont(numbers);
   for (int step = 0; step * HourStep <= scale.LastHours(); ++step) {
@@ -171,7 +172,7 @@ void DrawGridAndNumbers(QPainter& painter, const PlotScale& scale, const QRectF&
 }
 
 void DrawAxisNames(QPainter& painter, const QRectF& area, const QRectF& plot, double u) {
-  const QFont names = Font(TextSize);
+  const QFont names = Font(TextSize * u);
   const QFontMetricsF metrics(names);
   painter.setFont(names);
   painter.setPen(Qt::black);
@@ -187,7 +188,7 @@ void DrawAxisNames(QPainter& painter, const QRectF& area, const QRectF& plot, do
   painter.restore();
 
   // Which way is which, inside the plot at its left.
-  painter.setFont(Font(SmallSize));
+  painter.setFont(Font(SmallSize * u));
   painter.setPen(Annotation);
   const QFontMetricsF small(painter.font());
   painter.drawText(QPointF(plot.left() + 6 * u, plot.top() + 4 * u + small.ascent()),
@@ -234,7 +235,7 @@ void DrawLegend(QPainter& painter, const Layout& layout, const QRectF& area,
     legend.prepend(QStringLiteral("Die %1 früheren Läufe sind hier nicht aufgeführt.").arg(left));
     colours.insert(colours.begin(), QColor());
   }
-  const QFont text = Font(TextSize);
+  const QFont text = Font(TextSize * u);
   const QFontMetricsF metrics(text);
   painter.setFont(text);
   const double sample = 50 * u;
@@ -251,7 +252,7 @@ void DrawLegend(QPainter& painter, const Layout& layout, const QRectF& area,
     painter.drawText(QPointF(x + sample + 12 * u, middle + (metrics.ascent() - metrics.descent()) / 2),
                      legend[i]);
   }
-  painter.setFont(Font(SmallSize));
+  painter.setFont(Font(SmallSize * u));
   painter.setPen(Annotation);
   painter.drawText(
       QPointF(area.left() + layout.plot.left(),
@@ -298,7 +299,7 @@ void DrawWorksheetChart(QPainter& painter, const QRectF& area, const SimulationS
 
   painter.save();
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  const QFont title = Font(TitleSize, true);
+  const QFont title = Font(TitleSize * u, true);
   painter.setFont(title);
   painter.setPen(Qt::black);
   painter.drawText(QPointF(area.left() + layout.plot.left(), area.top() + QFontMetricsF(title).ascent()),

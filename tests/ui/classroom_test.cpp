@@ -541,7 +541,7 @@ class ClassroomTest : public QObject {
       QCOMPARE(form->Commands().Action(action->objectName()), action);
     }
     QCOMPARE(ids.size(), commands.size());
-    QCOMPARE(ids.size(), 17);
+    QCOMPARE(ids.size(), 19);
   }
 
   void chartMenuOffersEveryCommandByName() {
@@ -554,10 +554,12 @@ class ClassroomTest : public QObject {
     for (int i = 0; i < shown->childCount(); ++i)
       if (const QString name = shown->child(i)->text(QAccessible::Name); !name.isEmpty()) names << name;
     const QStringList expected{QStringLiteral("Diagramm speichern …"),
+                               QStringLiteral("Diagramm mit Achsen speichern …"),
                                QStringLiteral("Messwerte speichern …"),
                                QStringLiteral("Diagramm kopieren"),
                                QStringLiteral("Löschen"),
                                QStringLiteral("Drucken …"),
+                               QStringLiteral("Arbeitsblatt drucken …"),
                                QStringLiteral("Kurve ablesen: Punkt zurück"),
                                QStringLiteral("Kurve ablesen: Punkt vor"),
                                QStringLiteral("Startwerte"),
@@ -572,7 +574,7 @@ class ClassroomTest : public QObject {
     QCOMPARE(names, expected);
     // Copying and clearing are the buttons' commands; everything else has its key.
     for (QAction* action : menu->actions())
-      if (!action->isSeparator() && !expected.mid(2, 2).contains(action->text()))
+      if (!action->isSeparator() && !expected.mid(3, 2).contains(action->text()))
         QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
     menu->close();
   }

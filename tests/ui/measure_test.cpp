@@ -33,6 +33,7 @@
 #include "ui/window/windowcommands.h"
 #include "view/chart.h"
 #include "view/measurements.h"
+#include "view/worksheetchart.h"
 
 namespace {
 
@@ -358,31 +359,46 @@ class MeasureTest : public QObject {
       QVERIFY2(texts.contains(expected), qPrintable(texts.join(u'\n')));
   }
 
-  void printCaption() {
-    QCOMPARE(
-        PrintCaption(
-            {QStringLiteral("45"), QStringLiteral("0,62"), QStringLiteral("179°"), 2, QDate(2026, 12, 16)}),
-        QStringLiteral(
-            "Inklinationswinkel 45° · Exzentrizität 0,62 · Periastronwinkel 179° · Läufe: 2 · 16.12.2026"));
+  // The legend names every run with its orbit, and a change during a run, through the window's bars.
+  void printedLegendNamesEachRun() {
+    StartedForm form;
+    Run(form, 100);
+    form->ScrollBar4->setValue(-160);  // the readout's 20°
+    form.Ticks(50);
+    Run(form, 50);
+    QCOMPARE(RunLegend(form->Chart().Measurements().Rows(), form->DecimalSeparator()),
+             QStringList({QStringLiteral("Lauf 1 (schwarz): Inklinationswinkel 45° · Exzentrizität 0,62 · "
+                                         "Periastronwinkel 179° → 20°"),
+                          QStringLiteral("Lauf 2 (blau): Inklinationswinkel 45° · Exzentrizität 0,62 · "
+                                         "Periastronwinkel 20°")}));
   }
 
-  // On a page twice the chart's width, every chart pixel is a sharp 2 × 2 block.
-  void printedPageShowsTheChartWhole() {
+  // The printed chart is drawn anew across the page, not the screen's picture enlarged; the worksheet
+  // has its chart between the introduction and the tasks, all on the page.
+  void printedPagesDrawTheChartAnew() {
     StartedForm form;
     Run(form, 300);
-    QImage page(2 * ChartWidth, 1400, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    const QRect place =
-        DrawChartPage(painter, page.rect(), form->Chart().Picture(), QStringLiteral("Bildunterschrift"));
-    painter.end();
-    QCOMPARE(place.size(), QSize(2 * ChartWidth, 2 * ChartHeight));
-    QVERIFY(place.top() > 0);  // under the title
-    QCOMPARE(page.copy(place), form->Chart().Picture().scaled(place.size()));
-    // The title above the chart and the caption under it are written in black.
-    QVERIFY(CountDark(page.copy(0, 0, page.width(), place.top())) > 100);
-    QVERIFY(CountDark(page.copy(0, place.bottom() + 1, page.width(), page.height() - place.bottom() - 1)) >
-            100);
+    for (const PrintedPage kind : {PrintedPage::Chart, PrintedPage::Worksheet}) {
+      QImage page(1400, 1980, QImage::Format_RGB32);
+      page.fill(Qt::white);
+      QPainter painter(&page);
+      const QRectF place =
+          DrawPrintedPage(painter, page.rect(), kind, form->State(), form->Chart().Measurements().Rows(),
+                          {QStringLiteral("Titel"), QDate(2027, 1, 1), ","});
+      painter.end();
+      QVERIFY(page.rect().contains(place.toAlignedRect()));
+      const QImage chart = page.copy(place.toAlignedRect());
+      QVERIFY(chart != form->Chart().Picture().scaled(chart.size()));
+      QVERIFY(CountDark(chart) > 5000);
+      if (kind == PrintedPage::Chart) {
+        QCOMPARE(place.width(), 1400.0);
+      } else {
+        QVERIFY(place.top() > 100);  // under the heading and the introduction
+        QVERIFY(CountDark(page.copy(0, 0, page.width(), static_cast<int>(place.top()))) > 1000);
+        QVERIFY(CountDark(page.copy(0, static_cast<int>(place.bottom()) + 1, page.width(),
+                                    page.height() - static_cast<int>(place.bottom()) - 1)) > 3000);
+      }
+    }
   }
 
   void printsOnePdfPage() {

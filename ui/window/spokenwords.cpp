@@ -47,6 +47,8 @@ SpokenWords::SpokenWords(TForm1& window) : announcer_(std::make_unique<Announcer
   });
   connect(&w->Export(), &ChartExport::ChartSaved, say,
           [say] { say->Say(QStringLiteral("Diagramm gespeichert")); });
+  connect(&w->Export(), &ChartExport::ChartWithAxesSaved, say,
+          [say] { say->Say(QStringLiteral("Diagramm mit Achsen gespeichert")); });
   connect(&w->Export(), &ChartExport::MeasurementsSaved, say,
           [say] { say->Say(QStringLiteral("Messwerte gespeichert")); });
   connect(w->Menu().Menu(), &QMenu::aboutToShow, say, [say] { say->Say(QStringLiteral("Diagramm-Menü")); });

@@ -294,7 +294,8 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   for (PictureView* picture : {Panel1, Image1, Image5})
     connect(zoom_.get(), &ZoomControl::Zoomed, picture, &PictureView::SetScale);
 
-  export_ = std::make_unique<ChartExport>(chart_, *this, [this] { return decimalSeparator_; });
+  export_ = std::make_unique<ChartExport>(
+      chart_, state_, *this, [this] { return decimalSeparator_; }, remembered_.get());
 
   // The readouts that take typing.
   for (const ControlDescription& control : controls) {
@@ -309,12 +310,7 @@ void TForm1::AddHelpers(const ControlTable& controls) {
 
   slowMotion_ = std::make_unique<SlowMotion>(*Timer4, remembered_.get());
   slowMotion_->RestoreRemembered();
-  printing_ = std::make_unique<ChartPrinting>(chart_, *this, [this] {
-    return PrintCaption({QString::fromStdString(InclinationText(ScrollBar1->value())),
-                         QString::fromStdString(EccentricityText(state_, decimalSeparator_)),
-                         QString::fromStdString(PeriastronText(state_)), state_.StartCount,
-                         QDate::currentDate()});
-  });
+  printing_ = std::make_unique<ChartPrinting>(chart_, state_, *this, [this] { return decimalSeparator_; });
 
   std::vector<ButtonPair> pairs;
   for (const ControlDescription& control : controls) {
