@@ -378,6 +378,47 @@ class ClassroomTest : public QObject {
     QVERIFY2(file.readAll().startsWith(magic), qPrintable(saved));
   }
 
+  // Every file dialog opens in the folder a file was last saved in, after a restart too; a folder
+  // that has gone since gives way to the first one again.
+  void fileDialogsOpenWhereTheLastFileWent() {
+    const QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("Klasse 9b"));
+    QVERIFY(QDir().mkpath(saved));
+    // Presses keys in the next file dialog, typing `name` if there is one, and says where it opened.
+    const auto answer = [](TForm1& form, const char* command, const QString& name) {
+      QString opened;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        opened = dialog->directory().absolutePath();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name.isEmpty()) {
+          dialog->reject();
+          return;
+        }
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+      });
+      form.Commands().Action(QString::fromLatin1(command))->trigger();
+      return opened;
+    };
+    {
+      StartedForm form;
+      const QString first = answer(*form, "saveChart", saved + QStringLiteral("/Tafel.png"));
+      QVERIFY(!first.isEmpty());
+      QVERIFY(QFileInfo::exists(saved + QStringLiteral("/Tafel.png")));
+      for (const char* command : {"saveMeasurements", "saveChartWithAxes"})
+        QCOMPARE(answer(*form, command, {}), saved);
+    }
+    {
+      StartedForm again;
+      QCOMPARE(answer(*again, "saveChart", {}), saved);
+    }
+    QVERIFY(QDir(saved).removeRecursively());
+    StartedForm third;
+    QVERIFY(answer(*third, "saveChart", {}) != saved);
+  }
+
   void measurementsOfTwoRuns() {
     StartedForm form;
     ChartExport* exporter = &form->Export();
