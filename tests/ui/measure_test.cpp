@@ -244,6 +244,44 @@ class MeasureTest : public QObject {
     QVERIFY(!form->Readout().Pixel());
   }
 
+  // Alt+Page Down and Alt+Page Up jump along the last curve from one turning point to the next, the
+  // highest and lowest velocities in turn, as a pupil reads them off; a screen reader hears each.
+  void keyboardCursorJumpsToTheExtremes() {
+    StartedForm form;
+    Run(form, 652);
+    const auto& rows = form->Chart().Measurements().Rows();
+    // By hand: the extremes of the rows, where the velocity turns.
+    std::vector<std::size_t> turning;
+    for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+      const double before = rows[i - 1].velocity, here = rows[i].velocity, after = rows[i + 1].velocity;
+      if ((here > before && here >= after) || (here < before && here <= after)) turning.push_back(i);
+    }
+    QVERIFY(turning.size() >= 4);  // about 2.6 orbits
+    const auto at = [&](std::size_t row) { return QPoint(rows[row].column, rows[row].row); };
+    QStringList texts;
+    for (const std::size_t row : turning) {
+      Press(*form, Qt::Key_PageDown, Qt::AltModifier);
+      QCOMPARE(*form->Readout().Pixel(), at(row));
+      QCOMPARE(form->Image1->accessibleDescription(), form->Readout().Text());
+      texts << form->Readout().Text();
+    }
+    // Towards and away from the observer in turn; away fastest at periastron, as the worksheet asks.
+    for (qsizetype i = 1; i < texts.size(); ++i)
+      QVERIFY2(texts[i].endsWith(QStringLiteral("(zum Beobachter)")) !=
+                   texts[i - 1].endsWith(QStringLiteral("(zum Beobachter)")),
+               qPrintable(texts.join(u'\n')));
+    QVERIFY2(texts.contains(QStringLiteral("t = 11,7 h · v = −315 km/s (vom Beobachter weg)")),
+             qPrintable(texts.join(u'\n')));
+    Press(*form, Qt::Key_PageDown, Qt::AltModifier);  // none after the last
+    QCOMPARE(*form->Readout().Pixel(), at(turning.back()));
+    Press(*form, Qt::Key_PageUp, Qt::AltModifier);
+    QCOMPARE(*form->Readout().Pixel(), at(turning[turning.size() - 2]));
+    // From a point in between, the nearest in that direction.
+    Press(*form, Qt::Key_Right, Qt::AltModifier, 3);
+    Press(*form, Qt::Key_PageUp, Qt::AltModifier);
+    QCOMPARE(*form->Readout().Pixel(), at(turning[turning.size() - 2]));
+  }
+
   // Ctrl+R against the three bars moved there by the user: each thumb dragged straight there,
   // and each stepped there key by key. Stepping moves the markers in small steps, which wipe the
   // tracks in other places (a marker's boxes are repainted after the handler that moved it), so

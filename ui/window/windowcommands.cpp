@@ -85,6 +85,24 @@ WindowCommands::WindowCommands(TForm1& window) {
              w->Readout().StepOn();
              w->Words().Say(w->Readout().Text());
            }},
+      {.id = "previousExtreme",
+       .text = QStringLiteral("Kurve ablesen: voriger Höchst- oder Tiefstwert"),
+       .keys = {Key(Qt::ALT | Qt::Key_PageUp)},
+       .menuGroup = 3,
+       .run =
+           [w](bool) {
+             w->Readout().PreviousExtreme();
+             w->Words().Say(w->Readout().Text());
+           }},
+      {.id = "nextExtreme",
+       .text = QStringLiteral("Kurve ablesen: nächster Höchst- oder Tiefstwert"),
+       .keys = {Key(Qt::ALT | Qt::Key_PageDown)},
+       .menuGroup = 3,
+       .run =
+           [w](bool) {
+             w->Readout().NextExtreme();
+             w->Words().Say(w->Readout().Text());
+           }},
       {.id = "startValues",
        .text = QStringLiteral("Startwerte"),
        .keys = {Key(Qt::CTRL | Qt::Key_R)},
