@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -280,6 +281,35 @@ class MeasureTest : public QObject {
     Press(*form, Qt::Key_Right, Qt::AltModifier, 3);
     Press(*form, Qt::Key_PageUp, Qt::AltModifier);
     QCOMPARE(*form->Readout().Pixel(), at(turning[turning.size() - 2]));
+  }
+
+  // After a lesson, "Alles auf Anfang" (Ctrl+Shift+R) gives the window of a fresh start, pixel for
+  // pixel, and the model of one: the next run is run 1, in black, from the time axis.
+  void backToStartUpIsAFreshStart() {
+    StartedForm lesson, fresh;
+    Run(lesson, 200);
+    lesson->ScrollBar1->setValue(70);
+    lesson->ScrollBar3->setValue(30);
+    lesson->ScrollBar4->setValue(90);
+    Run(lesson, 100);
+    lesson.Run(&TForm1::Button3Click);  // "Weiter" shown
+    lesson->RadioButton2->setChecked(true);
+    lesson.Run(&TForm1::Button10Click);
+    for (int frame = 0; frame < 20; ++frame) lesson.Run(&TForm1::Timer2Timer);  // half way round
+    lesson.Run(&TForm1::Button8Click);
+    Press(*lesson, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+
+    QVERIFY(!lesson->Timer2->isActive() && !lesson->Timer4->isActive());
+    QCOMPARE(lesson->Surface().Screen(), fresh->Surface().Screen());
+    QCOMPARE(lesson->Chart().Picture(), fresh->Chart().Picture());
+    QCOMPARE(lesson->grab().toImage(), fresh->grab().toImage());
+    QCOMPARE(lesson->focusWidget(), lesson->Button1);
+    for (StartedForm* form : {&lesson, &fresh}) {
+      Run(*form, 50);
+      QCOMPARE((*form)->State().StartCount, 1);
+    }
+    QCOMPARE(lesson->Chart().Picture(), fresh->Chart().Picture());
+    QCOMPARE(lesson->Surface().Screen(), fresh->Surface().Screen());
   }
 
   // Ctrl+R against the three bars moved there by the user: each thumb dragged straight there,

@@ -618,6 +618,38 @@ void TForm1::ShowStartValues() {
     bar->setValue(LaidOut(bar->objectName().toStdString()).range.position);
 }
 
+void TForm1::BackToStartUp() {
+  Timer2->stop();
+  Timer3->stop();
+  if (Timer4->isActive()) Dispatch(&TForm1::Button3Click, Button3);
+  if (Panel3->isVisible()) Dispatch(&TForm1::Button9Click, Button9);
+  RadioButton1->setChecked(true);
+  ShowStartValues();
+  Dispatch(&TForm1::Button5Click, Button5);
+
+  for (QPushButton* shown : {Button3, Button10}) {
+    shown->setVisible(true);
+    shown->setEnabled(true);
+  }
+  Button7->setVisible(false);
+  Button11->setVisible(false);
+  Button11->setEnabled(true);
+  surface_.SetVisible(SceneItem::Image3, false);
+  surface_.SetVisible(SceneItem::Image4, false);
+  // The markers in the paint order they were created in: each brought to the front in turn.
+  for (const SceneItem item : SceneSurface().PaintOrder()) surface_.BringToFront(item);
+
+  // The model zero-filled, as at program start, then created and first activated again; the
+  // cleared chart is its start-up picture, which FormCreate keeps as the background again.
+  state_ = SimulationState{};
+  FormCreate(this);
+  surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
+  Dispatch(&TForm1::FormActivate, this);
+  // The focus on "Start" and no ring, as at start-up; the ring comes back when the focus moves.
+  Button1->setFocus(Qt::OtherFocusReason);
+  focusMark_->hide();
+}
+
 void TForm1::Button4Click(QObject*) {
   chart_.CopyChartToClipboard();
   emit ChartCopied();

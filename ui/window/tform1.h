@@ -113,6 +113,11 @@ class TForm1 : public QMainWindow {
   // "Startwerte": the three orbit bars go back to their start-up positions, each through its
   // own change handler, as if moved there: inclination, then eccentricity, then periastron.
   void ShowStartValues();
+  // "Alles auf Anfang": the window as the program starts it, through its handlers: the run
+  // stopped, the information page closed, the frame shown, the bars at their start-up positions
+  // and the chart cleared, then the buttons, the scene and the model as created and first
+  // activated. The zoom and full screen stay.
+  void BackToStartUp();
 
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);

@@ -112,6 +112,15 @@ WindowCommands::WindowCommands(TForm1& window) {
              w->ShowStartValues();
              w->Words().Say(QStringLiteral("Startwerte eingestellt"));
            }},
+      {.id = "backToStartUp",
+       .text = QStringLiteral("Alles auf Anfang"),
+       .keys = {Key(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+       .menuGroup = 4,
+       .run =
+           [w](bool) {
+             w->BackToStartUp();
+             w->Words().Say(QStringLiteral("Alles auf Anfang: wie nach dem Start"));
+           }},
       {.id = "slowMotion",
        .text = QStringLiteral("Zeitlupe"),
        .keys = {Key(Qt::CTRL | Qt::Key_L)},
