@@ -582,7 +582,7 @@ class ClassroomTest : public QObject {
       QCOMPARE(form->Commands().Action(action->objectName()), action);
     }
     QCOMPARE(ids.size(), commands.size());
-    QCOMPARE(ids.size(), 19);
+    QCOMPARE(ids.size(), 23);
   }
 
   void chartMenuOffersEveryCommandByName() {
@@ -603,13 +603,17 @@ class ClassroomTest : public QObject {
                                QStringLiteral("Arbeitsblatt drucken …"),
                                QStringLiteral("Kurve ablesen: Punkt zurück"),
                                QStringLiteral("Kurve ablesen: Punkt vor"),
+                               QStringLiteral("Kurve ablesen: voriger Höchst- oder Tiefstwert"),
+                               QStringLiteral("Kurve ablesen: nächster Höchst- oder Tiefstwert"),
                                QStringLiteral("Startwerte"),
+                               QStringLiteral("Alles auf Anfang"),
                                QStringLiteral("Zeitlupe"),
                                QStringLiteral("Vergrößern"),
                                QStringLiteral("Verkleinern"),
                                QStringLiteral("Originalgröße"),
                                QStringLiteral("Vollbild ein oder aus"),
                                QStringLiteral("Erklärungen anzeigen"),
+                               QStringLiteral("Tastenkürzel und Hilfe"),
                                QStringLiteral("Diagramm beschreiben"),
                                QStringLiteral("Szene beschreiben")};
     QCOMPARE(names, expected);

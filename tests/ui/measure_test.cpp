@@ -3,6 +3,7 @@
 // curve, "Startwerte", slow motion and the printed page.
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cmath>
@@ -28,6 +30,7 @@
 #include "ui/classroom/chartmenu.h"
 #include "ui/classroom/chartprinting.h"
 #include "ui/classroom/chartreadout.h"
+#include "ui/classroom/helppage.h"
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
 #include "ui/widgets/pictureview.h"
@@ -310,6 +313,34 @@ class MeasureTest : public QObject {
     }
     QCOMPARE(lesson->Chart().Picture(), fresh->Chart().Picture());
     QCOMPARE(lesson->Surface().Screen(), fresh->Surface().Screen());
+  }
+
+  // Shift+F1 opens "Tastenkürzel und Hilfe" beside the window, not modal: every command with its
+  // keys in German, the text focused for screen readers; Escape closes it and the window has the
+  // keyboard again.
+  void helpPageListsEveryCommandAndItsKeys() {
+    StartedForm form;
+    Press(*form, Qt::Key_F1, Qt::ShiftModifier);
+    QDialog* page = form->Help().Dialog();
+    QTRY_VERIFY(page->isVisible());
+    QVERIFY(!page->isModal());
+    QCOMPARE(page->windowTitle(), QStringLiteral("Tastenkürzel und Hilfe"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Help().Text()));
+    QCOMPARE(form->Help().Text()->accessibleName(), QStringLiteral("Tastenkürzel und Hilfe"));
+    const QString text = form->Help().Text()->toPlainText();
+    for (QAction* command : form->Commands().Actions()) {
+      const QString line = command->text().remove(QStringLiteral(" …"));
+      QVERIFY2(text.contains(line), qPrintable(line));
+    }
+    for (const char* line :
+         {"Alles auf Anfang: Strg+Umschalt+R", "Kurve ablesen: nächster Höchst- oder Tiefstwert: Alt+Bild ab",
+          "Vergrößern: Strg+Plus oder Strg+=", "Diagramm-Menü öffnen: Umschalt+F10 oder Menütaste",
+          "Arbeitsblatt drucken: Strg+Umschalt+P", "Tastenkürzel und Hilfe: Umschalt+F1",
+          "Diagramm kopieren: im Diagramm-Menü", "So arbeitest du allein mit dem Programm"})
+      QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+    QTest::keyClick(form->Help().Text(), Qt::Key_Escape);
+    QTRY_VERIFY(!page->isVisible());
+    QTRY_VERIFY(form->isActiveWindow());
   }
 
   // Ctrl+R against the three bars moved there by the user: each thumb dragged straight there,

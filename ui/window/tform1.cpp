@@ -29,6 +29,7 @@
 #include "ui/classroom/chartmenu.h"
 #include "ui/classroom/chartprinting.h"
 #include "ui/classroom/chartreadout.h"
+#include "ui/classroom/helppage.h"
 #include "ui/classroom/rememberedchoices.h"
 #include "ui/classroom/restoredwindowfitter.h"
 #include "ui/classroom/slowmotion.h"
@@ -329,6 +330,7 @@ void TForm1::AddHelpers(const ControlTable& controls) {
 
   commands_ = std::make_unique<WindowCommands>(*this);
   chartMenu_ = std::make_unique<ChartMenu>(*Image1, commands_->MenuEntries());
+  help_ = std::make_unique<HelpPage>(*this, commands_->Actions());
   words_ = std::make_unique<SpokenWords>(*this);
   connect(remembered_.get(), &RememberedChoices::NotKept, this, [this] {
     const QString notice =

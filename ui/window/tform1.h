@@ -31,6 +31,7 @@ class ChartPrinting;
 class ChartReadout;
 class FirstActivation;
 class FocusMark;
+class HelpPage;
 class KeyboardAccess;
 class OutlineBox;
 class PictureView;
@@ -108,6 +109,7 @@ class TForm1 : public QMainWindow {
   SlowMotion& Slow() const { return *slowMotion_; }
   ChartPrinting& Printing() const { return *printing_; }
   WindowCommands& Commands() const { return *commands_; }
+  HelpPage& Help() const { return *help_; }
   SpokenWords& Words() const { return *words_; }
 
   // "Startwerte": the three orbit bars go back to their start-up positions, each through its
@@ -200,6 +202,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<ChartPrinting> printing_;
   std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<ChartMenu> chartMenu_;
+  std::unique_ptr<HelpPage> help_;
   std::unique_ptr<KeyboardAccess> keyboard_;
   std::unique_ptr<FocusMark> focusMark_;
   std::unique_ptr<SpokenWords> words_;

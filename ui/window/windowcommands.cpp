@@ -10,6 +10,7 @@
 #include "ui/classroom/chartmenu.h"
 #include "ui/classroom/chartprinting.h"
 #include "ui/classroom/chartreadout.h"
+#include "ui/classroom/helppage.h"
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
 #include "ui/widgets/pictureview.h"
@@ -156,6 +157,11 @@ WindowCommands::WindowCommands(TForm1& window) {
        .keys = {Key(Qt::Key_F1)},
        .menuGroup = 5,
        .run = [w](bool) { w->Button8->click(); }},
+      {.id = "help",
+       .text = QStringLiteral("Tastenkürzel und Hilfe"),
+       .keys = {Key(Qt::SHIFT | Qt::Key_F1)},
+       .menuGroup = 5,
+       .run = [w](bool) { w->Help().Show(); }},
       // The pictures take the focus so that screen readers describe them.
       {.id = "describeChart",
        .text = QStringLiteral("Diagramm beschreiben"),
