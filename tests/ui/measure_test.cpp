@@ -34,6 +34,7 @@
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/window/spokenwords.h"
 #include "ui/window/windowcommands.h"
 #include "view/chart.h"
 #include "view/measurements.h"
@@ -341,6 +342,28 @@ class MeasureTest : public QObject {
     QTest::keyClick(form->Help().Text(), Qt::Key_Escape);
     QTRY_VERIFY(!page->isVisible());
     QTRY_VERIFY(form->isActiveWindow());
+  }
+
+  // "Löschen" always answers a screen reader, on an empty chart too; the eccentricity bar, which
+  // clears the chart at every step, speaks only when it took a curve away.
+  void clearingIsAlwaysAnswered() {
+    StartedForm form;
+    const QString empty = QStringLiteral("Löschen: Das Diagramm ist schon leer");
+    const QString cleared = QStringLiteral("Diagramm gelöscht");
+    form->Button5->click();
+    QCOMPARE(form->Words().LastSentence(), empty);
+    Run(form, 10);
+    form->Button5->click();
+    QCOMPARE(form->Words().LastSentence(), cleared);
+    form->Button5->click();
+    QCOMPARE(form->Words().LastSentence(), empty);
+    form.Ticks(10);
+    form->ScrollBar3->setValue(40);
+    QCOMPARE(form->Words().LastSentence(), cleared);
+    form->ScrollBar3->setValue(41);
+    QCOMPARE(form->Words().LastSentence(), cleared);  // nothing new to say
+    form->Commands().Action(u"clearChart")->trigger();
+    QCOMPARE(form->Words().LastSentence(), empty);
   }
 
   // Ctrl+R against the three bars moved there by the user: each thumb dragged straight there,

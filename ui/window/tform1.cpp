@@ -175,6 +175,9 @@ void TForm1::CreateControls() {
   auto* scroller = new QScrollArea(this);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setFocusPolicy(Qt::NoFocus);
+  // Screen readers name them where a small screen shows them.
+  scroller->horizontalScrollBar()->setAccessibleName(QStringLiteral("Fenster waagrecht verschieben"));
+  scroller->verticalScrollBar()->setAccessibleName(QStringLiteral("Fenster senkrecht verschieben"));
   SetBackground(scroller->viewport(), WindowColour);
   auto* client = new QWidget;
   client->setFixedSize(ClientWidth, ClientHeight);
