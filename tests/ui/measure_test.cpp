@@ -366,6 +366,50 @@ class MeasureTest : public QObject {
     QCOMPARE(form->Words().LastSentence(), empty);
   }
 
+  // The eccentricity and periastron readouts take a typed value as the inclination's does, in their
+  // own scale and with the user's decimal separator (or a point); Return moves the bar there, and
+  // anything else shows the bar's value again.
+  void typedOrbitValuesApply_data() {
+    QTest::addColumn<QString>("readout");  // the control's name
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("position");  // the bar's afterwards
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("eccentricity") << "Edit3"
+                                  << "0,45" << 45 << "0,45";
+    QTest::newRow("eccentricity with a point") << "Edit3"
+                                               << "0.3" << 30 << "0,3";
+    QTest::newRow("eccentricity zero") << "Edit3"
+                                       << "0" << 0 << "0";
+    QTest::newRow("eccentricity in hundredths") << "Edit3"
+                                                << "45" << 62 << "0,62";
+    QTest::newRow("eccentricity between steps") << "Edit3"
+                                                << "0,455" << 62 << "0,62";
+    QTest::newRow("eccentricity beyond") << "Edit3"
+                                         << "0,71" << 62 << "0,62";
+    QTest::newRow("periastron") << "Edit4"
+                                << "90" << -90 << "90°";
+    QTest::newRow("periastron with its sign") << "Edit4"
+                                              << "360°" << 180 << "360°";
+    QTest::newRow("periastron below") << "Edit4"
+                                      << "-10" << -1 << "179°";
+    QTest::newRow("periastron, a fraction") << "Edit4"
+                                            << "90,5" << -1 << "179°";
+  }
+
+  void typedOrbitValuesApply() {
+    QFETCH(QString, readout);
+    QFETCH(QString, typed);
+    StartedForm form;
+    auto* edit = form->findChild<QLineEdit*>(readout);
+    QScrollBar* bar = readout == u"Edit3" ? form->ScrollBar3 : form->ScrollBar4;
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTEST(bar->value(), "position");
+    QTEST(edit->text(), "shown");
+  }
+
   // Ctrl+R against the three bars moved there by the user: each thumb dragged straight there,
   // and each stepped there key by key. Stepping moves the markers in small steps, which wipe the
   // tracks in other places (a marker's boxes are repainted after the handler that moved it), so

@@ -90,9 +90,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption) {
   return label;
 }
 
-QLineEdit* MakeReadout(QWidget* parent, bool readOnly) {
+// Every readout takes typing: a value typed there applies on Return (ReadoutEntry).
+QLineEdit* MakeReadout(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
-  edit->setReadOnly(readOnly);
   edit->setStyleSheet(
       QStringLiteral("QLineEdit { border: 1px solid #000000; background: #FFFFFF; "
                      "color: #000000; padding: 0 1px; }"));
@@ -268,7 +268,7 @@ QWidget* TForm1::MakeControl(const LaidOutControl& laid, QWidget* parent) {
       control = MakeScrollBar(parent, laid.range);
       break;
     case ControlKind::Readout:
-      control = MakeReadout(parent, laid.readOnly);
+      control = MakeReadout(parent);
       break;
     case ControlKind::RadioButton:
       control = MakeRadioButton(parent, caption, laid.selected);
@@ -301,10 +301,10 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   export_ = std::make_unique<ChartExport>(
       chart_, state_, *this, [this] { return decimalSeparator_; }, remembered_.get());
 
-  // The readouts that take typing.
+  // The readouts take typing.
   for (const ControlDescription& control : controls) {
     auto* readout = qobject_cast<QLineEdit*>(control.partner);
-    if (control.role == ControlRole::ScrollBar && readout && !readout->isReadOnly())
+    if (control.role == ControlRole::ScrollBar && readout)
       readoutEntries_.push_back(std::make_unique<ReadoutEntry>(
           *readout, *static_cast<QScrollBar*>(control.widget), control.readout));
   }
