@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -511,6 +512,33 @@ class MeasureTest : public QObject {
     }
     StartedForm third;
     QCOMPARE(third->Timer4->interval(), 10);
+  }
+
+  // Slow motion shows: a line in the control panel while it is on, also when a restart brings it
+  // back, and "Start" says it to screen readers; off, nothing shows of it.
+  void slowMotionSaysSo() {
+    const QString sign = QStringLiteral("Zeitlupe: Die Bahn läuft viermal langsamer.");
+    const auto shown = [&sign](TForm1& form) {
+      for (QLabel* label : form.Panel2->findChildren<QLabel*>())
+        if (label->text() == sign) return label->isVisible() ? label : nullptr;
+      return static_cast<QLabel*>(nullptr);
+    };
+    {
+      StartedForm form;
+      QVERIFY(!shown(*form));
+      Press(*form, Qt::Key_L, Qt::ControlModifier);
+      QLabel* label = shown(*form);
+      QVERIFY(label);
+      QVERIFY(form->Panel2->rect().contains(label->geometry()));
+      form.Run(&TForm1::Button1Click);
+      QCOMPARE(form->Words().LastSentence(), QStringLiteral("Lauf 1 gestartet, Kurve schwarz, in Zeitlupe"));
+      form.Run(&TForm1::Button3Click);
+      Press(*form, Qt::Key_L, Qt::ControlModifier);
+      QVERIFY(!shown(*form));
+      Press(*form, Qt::Key_L, Qt::ControlModifier);
+    }
+    StartedForm again;
+    QVERIFY(shown(*again));
   }
 
   void chartMenuListsTheNewCommands() {

@@ -11,6 +11,7 @@
 #include "ui/accessibility/announcer.h"
 #include "ui/classroom/chartexport.h"
 #include "ui/classroom/chartmenu.h"
+#include "ui/classroom/slowmotion.h"
 #include "ui/window/tform1.h"
 
 namespace {
@@ -25,8 +26,10 @@ SpokenWords::SpokenWords(TForm1& window) : announcer_(std::make_unique<Announcer
   Announcer* const say = announcer_.get();
   TForm1* const w = &window;
   connect(w, &TForm1::RunStarted, say, [w, say](int run) {
-    say->Say(
-        QStringLiteral("Lauf %1 gestartet, Kurve %2").arg(run).arg(ColourName(w->State().ChartPenColor)));
+    say->Say(QStringLiteral("Lauf %1 gestartet, Kurve %2%3")
+                 .arg(run)
+                 .arg(ColourName(w->State().ChartPenColor))
+                 .arg(w->Slow().On() ? QStringLiteral(", in Zeitlupe") : QString()));
   });
   connect(w, &TForm1::RunStopped, say, [w, say] {
     const double orbits = static_cast<double>(w->State().ChartTime / ModelOrbitChartTime);

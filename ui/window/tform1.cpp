@@ -312,7 +312,10 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   connect(zoom_.get(), &ZoomControl::Zoomed, readout_.get(), &ChartReadout::SetScale);
   connect(this, &TForm1::ChartCleared, readout_.get(), &ChartReadout::Forget);
 
-  slowMotion_ = std::make_unique<SlowMotion>(*Timer4, remembered_.get());
+  // In the control panel's free strip between its frame choice and the orbit-shape panel.
+  auto* slowMotionSign = new SlowMotionSign(*Panel2, QRect(24, 196, 290, 14));
+  connect(zoom_.get(), &ZoomControl::Zoomed, slowMotionSign, &SlowMotionSign::SetScale);
+  slowMotion_ = std::make_unique<SlowMotion>(*Timer4, remembered_.get(), slowMotionSign);
   slowMotion_->RestoreRemembered();
   printing_ = std::make_unique<ChartPrinting>(chart_, state_, *this, [this] { return decimalSeparator_; });
 
