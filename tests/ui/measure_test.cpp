@@ -307,7 +307,14 @@ class MeasureTest : public QObject {
     QVERIFY(!lesson->Timer2->isActive() && !lesson->Timer4->isActive());
     QCOMPARE(lesson->Surface().Screen(), fresh->Surface().Screen());
     QCOMPARE(lesson->Chart().Picture(), fresh->Chart().Picture());
-    QCOMPARE(lesson->grab().toImage(), fresh->grab().toImage());
+    // On a real screen the window's first activation puts the ring on "Start"; offscreen only a
+    // move of the focus in the active window does.
+    const QImage afterLesson = lesson->grab().toImage();
+    fresh->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fresh.form.get()));
+    fresh->Button2->setFocus();
+    fresh->Button1->setFocus();
+    QCOMPARE(afterLesson, fresh->grab().toImage());
     QCOMPARE(lesson->focusWidget(), lesson->Button1);
     for (StartedForm* form : {&lesson, &fresh}) {
       Run(*form, 50);
@@ -315,6 +322,12 @@ class MeasureTest : public QObject {
     }
     QCOMPARE(lesson->Chart().Picture(), fresh->Chart().Picture());
     QCOMPARE(lesson->Surface().Screen(), fresh->Surface().Screen());
+
+    // A short lesson that never turns the scene nor changes the frame.
+    StartedForm shortLesson;
+    Run(shortLesson, 100);
+    shortLesson->BackToStartUp();
+    QCOMPARE(shortLesson->Surface().Screen(), StartedForm()->Surface().Screen());
   }
 
   // Shift+F1 opens "Tastenkürzel und Hilfe" beside the window, not modal: every command with its

@@ -648,14 +648,17 @@ void TForm1::BackToStartUp() {
   for (const SceneItem item : SceneSurface().PaintOrder()) surface_.BringToFront(item);
 
   // The model zero-filled, as at program start, then created and first activated again; the
-  // cleared chart is its start-up picture, which FormCreate keeps as the background again.
+  // cleared chart is its start-up picture, which FormCreate keeps as the background again. The
+  // frame's turned corners stay: the scene turns them again only for other angles than they were
+  // turned for, and drawn at those they are the same.
+  const FrameTable turnedCorners = state_.FrameCornersView;
   state_ = SimulationState{};
+  state_.FrameCornersView = turnedCorners;
   FormCreate(this);
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
   Dispatch(&TForm1::FormActivate, this);
-  // The focus on "Start" and no ring, as at start-up; the ring comes back when the focus moves.
+  // The focus on "Start", with its ring, as when the window first became active.
   Button1->setFocus(Qt::OtherFocusReason);
-  focusMark_->hide();
 }
 
 void TForm1::Button4Click(QObject*) {
