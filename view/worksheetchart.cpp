@@ -2,7 +2,6 @@
 #include "view/worksheetchart.h"
 
 #include <QBuffer>
-#include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -44,16 +43,6 @@ const QColor Annotation(0x50, 0x50, 0x50);
 // The span of the screen's picture right of the velocity axis, in chart pixels to their outer edges.
 constexpr double FirstColumn = ChartOriginColumn, LastColumn = ChartWidth - 0.5;
 constexpr double TopRow = -0.5, BottomRow = ChartHeight - 0.5;
-
-// `size` in the units of the painter.
-QFont Font(double size, bool bold = false) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
-  font.setBold(bold);
-  return font;
-}
 
 QColor Colour24(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
@@ -138,7 +127,7 @@ class PlotScale {
 };
 
 void DrawGridAndNumbers(QPainter& painter, const PlotScale& scale, const QRectF& plot, double u) {
-  const QFont numbers = Font(TextSize * u);
+  const QFont numbers = PaperFont(TextSize * u);
   const QFontMetricsF metrics(numbers);
   painter.setFont(numbers);
   for (int step = 0; step * HourStep <= scale.LastHours(); ++step) {
@@ -172,7 +161,7 @@ void DrawGridAndNumbers(QPainter& painter, const PlotScale& scale, const QRectF&
 }
 
 void DrawAxisNames(QPainter& painter, const QRectF& area, const QRectF& plot, double u) {
-  const QFont names = Font(TextSize * u);
+  const QFont names = PaperFont(TextSize * u);
   const QFontMetricsF metrics(names);
   painter.setFont(names);
   painter.setPen(Qt::black);
@@ -188,7 +177,7 @@ void DrawAxisNames(QPainter& painter, const QRectF& area, const QRectF& plot, do
   painter.restore();
 
   // Which way is which, inside the plot at its left.
-  painter.setFont(Font(SmallSize * u));
+  painter.setFont(PaperFont(SmallSize * u));
   painter.setPen(Annotation);
   const QFontMetricsF small(painter.font());
   painter.drawText(QPointF(plot.left() + 6 * u, plot.top() + 4 * u + small.ascent()),
@@ -235,7 +224,7 @@ void DrawLegend(QPainter& painter, const Layout& layout, const QRectF& area,
     legend.prepend(QStringLiteral("Die %1 früheren Läufe sind hier nicht aufgeführt.").arg(left));
     colours.insert(colours.begin(), QColor());
   }
-  const QFont text = Font(TextSize * u);
+  const QFont text = PaperFont(TextSize * u);
   const QFontMetricsF metrics(text);
   painter.setFont(text);
   const double sample = 50 * u;
@@ -252,7 +241,7 @@ void DrawLegend(QPainter& painter, const Layout& layout, const QRectF& area,
     painter.drawText(QPointF(x + sample + 12 * u, middle + (metrics.ascent() - metrics.descent()) / 2),
                      legend[i]);
   }
-  painter.setFont(Font(SmallSize * u));
+  painter.setFont(PaperFont(SmallSize * u));
   painter.setPen(Annotation);
   painter.drawText(
       QPointF(area.left() + layout.plot.left(),
@@ -261,6 +250,15 @@ void DrawLegend(QPainter& painter, const Layout& layout, const QRectF& area,
 }
 
 }  // namespace
+
+QFont PaperFont(double pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+  font.setBold(bold);
+  return font;
+}
 
 QStringList RunLegend(const std::deque<Measurement>& rows, std::string_view decimalSeparator) {
   QStringList legend;
@@ -299,7 +297,7 @@ void DrawWorksheetChart(QPainter& painter, const QRectF& area, const SimulationS
 
   painter.save();
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  const QFont title = Font(TitleSize * u, true);
+  const QFont title = PaperFont(TitleSize * u, true);
   painter.setFont(title);
   painter.setPen(Qt::black);
   painter.drawText(QPointF(area.left() + layout.plot.left(), area.top() + QFontMetricsF(title).ascent()),

@@ -2,12 +2,14 @@
 #pragma once
 // The velocity chart drawn anew for paper and documents, at any resolution: the curves through the
 // same points as on the screen, at their values before they were rounded to pixels, in the same
-// colours, as lines, cut off where the screen's picture ends; a time axis in hours and a velocity axis in km/s towards the observer, both numbered and
-// with a grid to read from; a title, a legend with one row per run and its orbit, and a line with
-// the date and the program's name. The chart picture on the screen is not touched.
+// colours, as lines, cut off where the screen's picture ends; a time axis in hours and a velocity axis in
+// km/s towards the observer, both numbered and with a grid to read from; a title, a legend with one row per
+// run and its orbit, and a line with the date and the program's name. The chart picture on the screen is not
+// touched.
 
 #include <QByteArray>
 #include <QDate>
+#include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -20,6 +22,9 @@
 #include "view/measurements.h"
 
 class QPainter;
+
+// The sans-serif face of everything printed, `pixelSize` in the painter's units.
+QFont PaperFont(double pixelSize, bool bold = false);
 
 // What the chart says besides its curves.
 struct WorksheetChartWords {

@@ -10,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "ui/classroom/filesaving.h"
@@ -20,15 +19,6 @@ namespace {
 
 // Lengths in thousandths of the page's width.
 constexpr double HeadingSize = 32, TextSize = 19, Gap = 22, AnswerGap = 44;
-
-QFont PageFont(double pixelSize, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-  font.setBold(bold);
-  return font;
-}
 
 // The chart as wide as `space` lets it be, at most its width, centred at its top.
 QRectF FittedChart(const QRectF& space, const std::deque<Measurement>& rows) {
@@ -48,7 +38,7 @@ class PageColumn {
 
   // Returns the height the text took.
   double Write(const QString& text, double size, bool bold = false) {
-    painter_.setFont(PageFont(size * Unit(), bold));
+    painter_.setFont(PaperFont(size * Unit(), bold));
     const QRectF box(page_.left(), y_, page_.width(), page_.bottom() - y_);
     const QRectF used = painter_.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);

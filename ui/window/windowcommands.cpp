@@ -30,6 +30,14 @@ struct Command {
 
 QKeySequence Key(QKeyCombination combination) { return QKeySequence(combination); }
 
+// Moves the chart's cursor and says what it reads there.
+std::function<void(bool)> Reading(TForm1* window, void (ChartReadout::*move)()) {
+  return [window, move](bool) {
+    (window->Readout().*move)();
+    window->Words().Say(window->Readout().Text());
+  };
+}
+
 }  // namespace
 
 WindowCommands::WindowCommands(TForm1& window) {
@@ -72,38 +80,22 @@ WindowCommands::WindowCommands(TForm1& window) {
        .text = QStringLiteral("Kurve ablesen: Punkt zurück"),
        .keys = {Key(Qt::ALT | Qt::Key_Left)},
        .menuGroup = 3,
-       .run =
-           [w](bool) {
-             w->Readout().StepBack();
-             w->Words().Say(w->Readout().Text());
-           }},
+       .run = Reading(w, &ChartReadout::StepBack)},
       {.id = "readOn",
        .text = QStringLiteral("Kurve ablesen: Punkt vor"),
        .keys = {Key(Qt::ALT | Qt::Key_Right)},
        .menuGroup = 3,
-       .run =
-           [w](bool) {
-             w->Readout().StepOn();
-             w->Words().Say(w->Readout().Text());
-           }},
+       .run = Reading(w, &ChartReadout::StepOn)},
       {.id = "previousExtreme",
        .text = QStringLiteral("Kurve ablesen: voriger Höchst- oder Tiefstwert"),
        .keys = {Key(Qt::ALT | Qt::Key_PageUp)},
        .menuGroup = 3,
-       .run =
-           [w](bool) {
-             w->Readout().PreviousExtreme();
-             w->Words().Say(w->Readout().Text());
-           }},
+       .run = Reading(w, &ChartReadout::PreviousExtreme)},
       {.id = "nextExtreme",
        .text = QStringLiteral("Kurve ablesen: nächster Höchst- oder Tiefstwert"),
        .keys = {Key(Qt::ALT | Qt::Key_PageDown)},
        .menuGroup = 3,
-       .run =
-           [w](bool) {
-             w->Readout().NextExtreme();
-             w->Words().Say(w->Readout().Text());
-           }},
+       .run = Reading(w, &ChartReadout::NextExtreme)},
       {.id = "startValues",
        .text = QStringLiteral("Startwerte"),
        .keys = {Key(Qt::CTRL | Qt::Key_R)},
