@@ -6,8 +6,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "sim/orbit.h"
+#include "sim/realunits.h"
 #include "tests/support/startrun.h"
 #include "tests/support/widgettestmain.h"
 #include "view/chart.h"
@@ -65,6 +68,44 @@ class WorksheetChartTest : public QObject {
                        "Periastronwinkel 20°")};
     QCOMPARE(legend, expected);
     QCOMPARE(RunLegend({}, ","), QStringList());
+  }
+
+  // The worksheet's answers at the start-up settings, worked out from the model's relations (the
+  // information page's), agree with what the curve shows within the reading accuracy of the printed
+  // chart, a tenth of an hour and a few km/s: P = 7.75 h, v1 = 73.8 and v2 = 314.6 km/s, K = 194.2
+  // km/s, e = 0.62.
+  void worksheetAnswersAgreeWithTheCurve() {
+    Lesson lesson;
+    StartRun(lesson.state);
+    lesson.Ticks(652);
+    const auto& rows = lesson.chart.Measurements().Rows();
+    const double cosOmega = std::cos(179 * static_cast<double>(Pi) / 180);  // the readout's angle
+    const double e = 0.62, amplitude = 100 * std::sin(static_cast<double>(Pi) / 4) / std::sqrt(1 - e * e) *
+                                       KilometresPerSecondPerModelUnit();
+    const double towards = amplitude * (1 + e * cosOmega), away = amplitude * (1 - e * cosOmega);
+    QVERIFY(std::abs(amplitude - 194.2) < 0.1);
+    QVERIFY(std::abs(towards - 73.8) < 0.1 && std::abs(away - 314.6) < 0.1);
+
+    // What the curve shows: its highest and lowest points, and the times of its lowest ones.
+    double highest = -1e9, lowest = 1e9;
+    std::vector<double> lowTimes;
+    for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+      const double v = KilometresPerSecondTowardsObserver(rows[i].velocity);
+      highest = std::max(highest, v);
+      lowest = std::min(lowest, v);
+      if (v < KilometresPerSecondTowardsObserver(rows[i - 1].velocity) &&
+          v <= KilometresPerSecondTowardsObserver(rows[i + 1].velocity))
+        lowTimes.push_back(static_cast<double>(HoursSinceStart(rows[i].chartTime)));
+    }
+    QCOMPARE(lowTimes.size(), std::size_t{3});
+    const double period = (lowTimes[2] - lowTimes[0]) / 2;
+    QVERIFY2(std::abs(period - 7.75) < 0.1, qPrintable(QString::number(period)));
+    QVERIFY2(std::abs(highest - towards) < 2, qPrintable(QString::number(highest)));
+    QVERIFY2(std::abs(-lowest - away) < 2, qPrintable(QString::number(lowest)));
+    // The pupil's sums with the values read.
+    const double readK = (highest - lowest) / 2, readE = (highest + lowest) / ((highest - lowest) * cosOmega);
+    QVERIFY2(std::abs(readK - amplitude) < 2, qPrintable(QString::number(readK)));
+    QVERIFY2(std::abs(readE - e) < 0.01, qPrintable(QString::number(readE)));
   }
 
   // A pupil reads it off paper: 17 cm at 300 dpi. The blue curve reaches as high, as low and as far
