@@ -356,6 +356,13 @@ class MeasureTest : public QObject {
     QTest::keyClick(form->Help().Text(), Qt::Key_Escape);
     QTRY_VERIFY(!page->isVisible());
     QTRY_VERIFY(form->isActiveWindow());
+
+    // F1 in the open chart menu asks for the same page.
+    form->Menu().Open();
+    QTRY_VERIFY(form->Menu().Menu()->isVisible());
+    QTest::keyClick(form->Menu().Menu(), Qt::Key_F1);
+    QTRY_VERIFY(page->isVisible());
+    QVERIFY(!form->Menu().Menu()->isVisible());
   }
 
   // "Löschen" always answers a screen reader, on an empty chart too; the eccentricity bar, which

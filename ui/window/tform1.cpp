@@ -335,7 +335,7 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   connect(zoom_.get(), &ZoomControl::Zoomed, focusMark_.get(), &FocusMark::SetScale);
 
   commands_ = std::make_unique<WindowCommands>(*this);
-  chartMenu_ = std::make_unique<ChartMenu>(*Image1, commands_->MenuEntries());
+  chartMenu_ = std::make_unique<ChartMenu>(*Image1, commands_->MenuEntries(), commands_->Action(u"help"));
   help_ = std::make_unique<HelpPage>(*this, commands_->Actions());
   words_ = std::make_unique<SpokenWords>(*this);
   connect(remembered_.get(), &RememberedChoices::NotKept, this, [this] {
