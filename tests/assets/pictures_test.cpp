@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "tests/support/littleendian.h"
+#include "tools/pictures/infopage.h"
+#include "ui/accessibility/readingtext.h"
 
 namespace {
 
@@ -251,6 +253,19 @@ double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
 // The page drawn three times as large for the zoomed window is the same page: brought down to the
 // page's size it differs from it only by the JPEG's and the glyphs' smoothing, and its ink lies
 // in the same rows; a line broken elsewhere or moved by a line's height would not.
+// The chart draws the velocity towards the observer upward, and the readouts and the measurements
+// count it positive that way: the page, in its picture and in its words, says the same of v_r.
+TEST(InfoPage, CountsTheVelocityTowardsTheObserverAsTheChartDoes) {
+  QString picture;
+  for (const InfoPageBlock& block : InfoPageBlocks()) picture += QString(block.source).remove(u'|') + u'\n';
+  for (const QString& text : {picture, InfoPageWords()}) {
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("in Richtung des Beobachters (positiv, wenn er auf uns zukommt)")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("entfernt)"))) << text.toStdString();
+  }
+}
+
 TEST(InfoPage, FinePageIsThePageThreeTimesAsLarge) {
   const QImage fine = FromResource("info_3x.png").convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(fine.size(), QSize(3 * 799, 3 * 630));

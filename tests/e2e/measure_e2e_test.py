@@ -126,7 +126,9 @@ class MeasureTest(unittest.TestCase):
                                        check=True).stdout.split())
         # The window runs without a German locale here: a decimal point.
         today = datetime.date.today().strftime("%d.%m.%Y")
-        self.assertIn(f"Inklinationswinkel 45° · Exzentrizität 0.62 · Periastronwinkel 179° · Läufe: 1 · {today}", text)
+        # The legend's row of the one run, and the date with the program's name.
+        self.assertIn("Lauf 1 (schwarz): Inklinationswinkel 45° · Exzentrizität 0.62 · Periastronwinkel 179°", text)
+        self.assertIn(f"Binär-Pulsar PSR 1913+16 · {today}", text)
         subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, os.path.join(work, "page")], check=True)
 
 

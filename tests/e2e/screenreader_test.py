@@ -86,13 +86,17 @@ LESSON = [
     Step(["Next"], [exactly("190 Grad")]),
     Step(["Prior"], [exactly("180 Grad")]),
     Step(["End"], [exactly("360 Grad")]),
+    # "Löschen" on the empty chart before the first run answers all the same.
+    Step(tab_keys("ScrollBar4", "Button5"), ["Löschen Druckknopf."]),
+    Step(["space"], [notice("Löschen: Das Diagramm ist schon leer")]),
     # Back over every control to "Start"; a run, watched for a while, and stopped.
-    Step(tab_keys("ScrollBar4", "Button1", backwards=True), ["Start Druckknopf."]),
+    Step(tab_keys("Button5", "Button1", backwards=True), ["Start Druckknopf."]),
     Step(["space"], [notice("Lauf 1 gestartet, Kurve schwarz")], watch=4),
     Step(tab_keys("Button1", "Button3"), ["Stop Druckknopf."]),
     Step(["space"], [re.compile(notice(r"Angehalten nach \d+,\d Umläufen")), "Weiter Druckknopf."]),
     # The chart's menu, opened at its first command and left again for "Weiter".
     Step(["shift+F10"], [notice("Diagramm-Menü"), "Diagramm speichern …"]),
+    Step(["Down"], ["Diagramm mit Achsen speichern …"]),
     Step(["Escape"], ["Weiter Druckknopf."], once="Binär-Pulsar PSR 1913+16"),
     # The chart and the scene described, and the last curve read point by point.
     Step(["F6"], ["Diagramm der Radialgeschwindigkeit Bild.",
@@ -100,6 +104,8 @@ LESSON = [
                              r"Beobachter und \d+ km/s vom Beobachter weg\.")]),
     Step(["alt+Right"], [re.compile(r"Benachrichtigung t = \d+,\d h · v = " + KM_S + r"\.?")]),
     Step(["alt+Right"], [re.compile(r"Benachrichtigung t = \d+,\d h · v = " + KM_S + r"\.?")]),
+    # From one highest or lowest point of the curve to the next.
+    Step(["alt+Next"], [re.compile(r"Benachrichtigung t = \d+,\d h · v = " + KM_S + r"\.?")]),
     Step(["shift+F6"], ["Szene Bild.", "Inklination 45 Grad. Der Pulsar ist der graue Stern, sein Begleiter der "
                                        "gelbe. Rahmen der Bahnebene sichtbar."]),
     # From the scene Tab goes on at "Start", then over ENDE, the inclination bar and its readout.
@@ -124,7 +130,13 @@ LESSON = [
     # Over both bars and their readouts.
     Step(tab_keys("Button4", "Button5"), ["Löschen Druckknopf."]),
     Step(["space"], [notice("Diagramm gelöscht")]),
-    Step(tab_keys("Button5", "Button2"), ["ENDE Druckknopf."]),
+    # The page of keys and help, read line by line, and closed again.
+    Step(["shift+F1"], [containing("Tastenkürzel und Hilfe")]),
+    Step(["Down", "Down"], [containing("So arbeitest du allein mit dem Programm")]),
+    Step(["Escape"], ["Löschen Druckknopf."]),
+    # Everything as after the start, the focus on "Start".
+    Step(["ctrl+shift+r"], [notice("Alles auf Anfang: wie nach dem Start")]),
+    Step(tab_keys("Button1", "Button2"), ["ENDE Druckknopf."]),
     Step(["space"], [notice("Programm wird beendet")]),
 ]
 

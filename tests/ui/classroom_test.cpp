@@ -387,6 +387,47 @@ class ClassroomTest : public QObject {
     QVERIFY2(file.readAll().startsWith(magic), qPrintable(saved));
   }
 
+  // Every file dialog opens in the folder a file was last saved in, after a restart too; a folder
+  // that has gone since gives way to the first one again.
+  void fileDialogsOpenWhereTheLastFileWent() {
+    const QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("Klasse 9b"));
+    QVERIFY(QDir().mkpath(saved));
+    // Presses keys in the next file dialog, typing `name` if there is one, and says where it opened.
+    const auto answer = [](TForm1& form, const char* command, const QString& name) {
+      QString opened;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        opened = dialog->directory().absolutePath();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name.isEmpty()) {
+          dialog->reject();
+          return;
+        }
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+      });
+      form.Commands().Action(QString::fromLatin1(command))->trigger();
+      return opened;
+    };
+    {
+      StartedForm form;
+      const QString first = answer(*form, "saveChart", saved + QStringLiteral("/Tafel.png"));
+      QVERIFY(!first.isEmpty());
+      QVERIFY(QFileInfo::exists(saved + QStringLiteral("/Tafel.png")));
+      for (const char* command : {"saveMeasurements", "saveChartWithAxes"})
+        QCOMPARE(answer(*form, command, {}), saved);
+    }
+    {
+      StartedForm again;
+      QCOMPARE(answer(*again, "saveChart", {}), saved);
+    }
+    QVERIFY(QDir(saved).removeRecursively());
+    StartedForm third;
+    QVERIFY(answer(*third, "saveChart", {}) != saved);
+  }
+
   void measurementsOfTwoRuns() {
     StartedForm form;
     ChartExport* exporter = &form->Export();
@@ -401,13 +442,17 @@ class ClassroomTest : public QObject {
     QVERIFY(exporter->SaveMeasurements(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines =
-        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QByteArray csv = file.readAll();
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));  // the byte-order mark
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), static_cast<qsizetype>(form->Chart().Measurements().Rows().size() + 1));
     QCOMPARE(lines.size(), 100 + 5 + 1);
-    QVERIFY(lines[0].startsWith(QStringLiteral("Lauf;Farbe;")));  // German number format under de_DE
-    QVERIFY(lines[1].startsWith(QStringLiteral("1;schwarz;1;0,015708;")));
-    QVERIFY(lines.last().startsWith(QStringLiteral("2;blau;5;")));
+    // German number format under de_DE.
+    QVERIFY(lines[0].startsWith(QStringLiteral("Lauf;Zeit seit Start des Laufs (h);")));
+    QVERIFY(lines[1].startsWith(QStringLiteral("1;0,0310;")));
+    QVERIFY(lines[1].contains(QStringLiteral(";schwarz;1;0,015708;")));
+    QVERIFY(lines.last().startsWith(QStringLiteral("2;0,1550;")));
+    QVERIFY(lines.last().contains(QStringLiteral(";blau;5;")));
 
     // Both ways of clearing the chart clear the measurements.
     form->Button5->click();
@@ -546,7 +591,7 @@ class ClassroomTest : public QObject {
       QCOMPARE(form->Commands().Action(action->objectName()), action);
     }
     QCOMPARE(ids.size(), commands.size());
-    QCOMPARE(ids.size(), 17);
+    QCOMPARE(ids.size(), 23);
   }
 
   void chartMenuOffersEveryCommandByName() {
@@ -559,25 +604,31 @@ class ClassroomTest : public QObject {
     for (int i = 0; i < shown->childCount(); ++i)
       if (const QString name = shown->child(i)->text(QAccessible::Name); !name.isEmpty()) names << name;
     const QStringList expected{QStringLiteral("Diagramm speichern …"),
+                               QStringLiteral("Diagramm mit Achsen speichern …"),
                                QStringLiteral("Messwerte speichern …"),
                                QStringLiteral("Diagramm kopieren"),
                                QStringLiteral("Löschen"),
                                QStringLiteral("Drucken …"),
+                               QStringLiteral("Arbeitsblatt drucken …"),
                                QStringLiteral("Kurve ablesen: Punkt zurück"),
                                QStringLiteral("Kurve ablesen: Punkt vor"),
+                               QStringLiteral("Kurve ablesen: voriger Höchst- oder Tiefstwert"),
+                               QStringLiteral("Kurve ablesen: nächster Höchst- oder Tiefstwert"),
                                QStringLiteral("Startwerte"),
+                               QStringLiteral("Alles auf Anfang"),
                                QStringLiteral("Zeitlupe"),
                                QStringLiteral("Vergrößern"),
                                QStringLiteral("Verkleinern"),
                                QStringLiteral("Originalgröße"),
                                QStringLiteral("Vollbild ein oder aus"),
                                QStringLiteral("Erklärungen anzeigen"),
+                               QStringLiteral("Tastenkürzel und Hilfe"),
                                QStringLiteral("Diagramm beschreiben"),
                                QStringLiteral("Szene beschreiben")};
     QCOMPARE(names, expected);
     // Copying and clearing are the buttons' commands; everything else has its key.
     for (QAction* action : menu->actions())
-      if (!action->isSeparator() && !expected.mid(2, 2).contains(action->text()))
+      if (!action->isSeparator() && !expected.mid(3, 2).contains(action->text()))
         QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
     menu->close();
   }
@@ -627,7 +678,7 @@ class ClassroomTest : public QObject {
       if (!file.open(QIODevice::ReadOnly)) return QString();
       const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
       const QChar separator = lines[1].count(u';') > 0 ? u';' : u',';
-      return lines[1].section(separator, 3, 3);  // the model time of the first tick
+      return lines[1].section(separator, 8, 8);  // the model time of the first tick
     };
 
     setLocale(lcAll, lcNumeric, lang);

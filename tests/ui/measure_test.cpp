@@ -3,11 +3,14 @@
 // curve, "Startwerte", slow motion and the printed page.
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -15,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cmath>
@@ -27,12 +31,15 @@
 #include "ui/classroom/chartmenu.h"
 #include "ui/classroom/chartprinting.h"
 #include "ui/classroom/chartreadout.h"
+#include "ui/classroom/helppage.h"
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/window/spokenwords.h"
 #include "ui/window/windowcommands.h"
 #include "view/chart.h"
 #include "view/measurements.h"
+#include "view/worksheetchart.h"
 
 namespace {
 
@@ -243,6 +250,187 @@ class MeasureTest : public QObject {
     QVERIFY(!form->Readout().Pixel());
   }
 
+  // Alt+Page Down and Alt+Page Up jump along the last curve from one turning point to the next, the
+  // highest and lowest velocities in turn, as a pupil reads them off; a screen reader hears each.
+  void keyboardCursorJumpsToTheExtremes() {
+    StartedForm form;
+    Run(form, 652);
+    const auto& rows = form->Chart().Measurements().Rows();
+    // By hand: the extremes of the rows, where the velocity turns.
+    std::vector<std::size_t> turning;
+    for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+      const double before = rows[i - 1].velocity, here = rows[i].velocity, after = rows[i + 1].velocity;
+      if ((here > before && here >= after) || (here < before && here <= after)) turning.push_back(i);
+    }
+    QVERIFY(turning.size() >= 4);  // about 2.6 orbits
+    const auto at = [&](std::size_t row) { return QPoint(rows[row].column, rows[row].row); };
+    QStringList texts;
+    for (const std::size_t row : turning) {
+      Press(*form, Qt::Key_PageDown, Qt::AltModifier);
+      QCOMPARE(*form->Readout().Pixel(), at(row));
+      QCOMPARE(form->Image1->accessibleDescription(), form->Readout().Text());
+      texts << form->Readout().Text();
+    }
+    // Towards and away from the observer in turn; away fastest at periastron, as the worksheet asks.
+    for (qsizetype i = 1; i < texts.size(); ++i)
+      QVERIFY2(texts[i].endsWith(QStringLiteral("(zum Beobachter)")) !=
+                   texts[i - 1].endsWith(QStringLiteral("(zum Beobachter)")),
+               qPrintable(texts.join(u'\n')));
+    QVERIFY2(texts.contains(QStringLiteral("t = 11,7 h · v = −315 km/s (vom Beobachter weg)")),
+             qPrintable(texts.join(u'\n')));
+    Press(*form, Qt::Key_PageDown, Qt::AltModifier);  // none after the last
+    QCOMPARE(*form->Readout().Pixel(), at(turning.back()));
+    Press(*form, Qt::Key_PageUp, Qt::AltModifier);
+    QCOMPARE(*form->Readout().Pixel(), at(turning[turning.size() - 2]));
+    // From a point in between, the nearest in that direction.
+    Press(*form, Qt::Key_Right, Qt::AltModifier, 3);
+    Press(*form, Qt::Key_PageUp, Qt::AltModifier);
+    QCOMPARE(*form->Readout().Pixel(), at(turning[turning.size() - 2]));
+  }
+
+  // After a lesson, "Alles auf Anfang" (Ctrl+Shift+R) gives the window of a fresh start, pixel for
+  // pixel, and the model of one: the next run is run 1, in black, from the time axis.
+  void backToStartUpIsAFreshStart() {
+    StartedForm lesson, fresh;
+    Run(lesson, 200);
+    lesson->ScrollBar1->setValue(70);
+    lesson->ScrollBar3->setValue(30);
+    lesson->ScrollBar4->setValue(90);
+    Run(lesson, 100);
+    lesson.Run(&TForm1::Button3Click);  // "Weiter" shown
+    lesson->RadioButton2->setChecked(true);
+    lesson.Run(&TForm1::Button10Click);
+    for (int frame = 0; frame < 20; ++frame) lesson.Run(&TForm1::Timer2Timer);  // half way round
+    lesson.Run(&TForm1::Button8Click);
+    Press(*lesson, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+
+    QVERIFY(!lesson->Timer2->isActive() && !lesson->Timer4->isActive());
+    QCOMPARE(lesson->Surface().Screen(), fresh->Surface().Screen());
+    QCOMPARE(lesson->Chart().Picture(), fresh->Chart().Picture());
+    // On a real screen the window's first activation puts the ring on "Start"; offscreen only a
+    // move of the focus in the active window does.
+    const QImage afterLesson = lesson->grab().toImage();
+    fresh->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fresh.form.get()));
+    fresh->Button2->setFocus();
+    fresh->Button1->setFocus();
+    QCOMPARE(afterLesson, fresh->grab().toImage());
+    QCOMPARE(lesson->focusWidget(), lesson->Button1);
+    for (StartedForm* form : {&lesson, &fresh}) {
+      Run(*form, 50);
+      QCOMPARE((*form)->State().StartCount, 1);
+    }
+    QCOMPARE(lesson->Chart().Picture(), fresh->Chart().Picture());
+    QCOMPARE(lesson->Surface().Screen(), fresh->Surface().Screen());
+
+    // A short lesson that never turns the scene nor changes the frame.
+    StartedForm shortLesson;
+    Run(shortLesson, 100);
+    shortLesson->BackToStartUp();
+    QCOMPARE(shortLesson->Surface().Screen(), StartedForm()->Surface().Screen());
+  }
+
+  // Shift+F1 opens "Tastenkürzel und Hilfe" beside the window, not modal: every command with its
+  // keys in German, the text focused for screen readers; Escape closes it and the window has the
+  // keyboard again.
+  void helpPageListsEveryCommandAndItsKeys() {
+    StartedForm form;
+    Press(*form, Qt::Key_F1, Qt::ShiftModifier);
+    QDialog* page = form->Help().Dialog();
+    QTRY_VERIFY(page->isVisible());
+    QVERIFY(!page->isModal());
+    QCOMPARE(page->windowTitle(), QStringLiteral("Tastenkürzel und Hilfe"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Help().Text()));
+    QCOMPARE(form->Help().Text()->accessibleName(), QStringLiteral("Tastenkürzel und Hilfe"));
+    const QString text = form->Help().Text()->toPlainText();
+    for (QAction* command : form->Commands().Actions()) {
+      const QString line = command->text().remove(QStringLiteral(" …"));
+      QVERIFY2(text.contains(line), qPrintable(line));
+    }
+    for (const char* line :
+         {"Alles auf Anfang: Strg+Umschalt+R", "Kurve ablesen: nächster Höchst- oder Tiefstwert: Alt+Bild ab",
+          "Vergrößern: Strg+Plus oder Strg+=", "Diagramm-Menü öffnen: Umschalt+F10 oder Menütaste",
+          "Arbeitsblatt drucken: Strg+Umschalt+P", "Tastenkürzel und Hilfe: Umschalt+F1",
+          "Diagramm kopieren: im Diagramm-Menü", "So arbeitest du allein mit dem Programm"})
+      QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+    QTest::keyClick(form->Help().Text(), Qt::Key_Escape);
+    QTRY_VERIFY(!page->isVisible());
+    QTRY_VERIFY(form->isActiveWindow());
+
+    // F1 in the open chart menu asks for the same page.
+    form->Menu().Open();
+    QTRY_VERIFY(form->Menu().Menu()->isVisible());
+    QTest::keyClick(form->Menu().Menu(), Qt::Key_F1);
+    QTRY_VERIFY(page->isVisible());
+    QVERIFY(!form->Menu().Menu()->isVisible());
+  }
+
+  // "Löschen" always answers a screen reader, on an empty chart too; the eccentricity bar, which
+  // clears the chart at every step, speaks only when it took a curve away.
+  void clearingIsAlwaysAnswered() {
+    StartedForm form;
+    const QString empty = QStringLiteral("Löschen: Das Diagramm ist schon leer");
+    const QString cleared = QStringLiteral("Diagramm gelöscht");
+    form->Button5->click();
+    QCOMPARE(form->Words().LastSentence(), empty);
+    Run(form, 10);
+    form->Button5->click();
+    QCOMPARE(form->Words().LastSentence(), cleared);
+    form->Button5->click();
+    QCOMPARE(form->Words().LastSentence(), empty);
+    form.Ticks(10);
+    form->ScrollBar3->setValue(40);
+    QCOMPARE(form->Words().LastSentence(), cleared);
+    form->ScrollBar3->setValue(41);
+    QCOMPARE(form->Words().LastSentence(), cleared);  // nothing new to say
+    form->Commands().Action(u"clearChart")->trigger();
+    QCOMPARE(form->Words().LastSentence(), empty);
+  }
+
+  // The eccentricity and periastron readouts take a typed value as the inclination's does, in their
+  // own scale and with the user's decimal separator (or a point); Return moves the bar there, and
+  // anything else shows the bar's value again.
+  void typedOrbitValuesApply_data() {
+    QTest::addColumn<QString>("readout");  // the control's name
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("position");  // the bar's afterwards
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("eccentricity") << "Edit3"
+                                  << "0,45" << 45 << "0,45";
+    QTest::newRow("eccentricity with a point") << "Edit3"
+                                               << "0.3" << 30 << "0,3";
+    QTest::newRow("eccentricity zero") << "Edit3"
+                                       << "0" << 0 << "0";
+    QTest::newRow("eccentricity in hundredths") << "Edit3"
+                                                << "45" << 62 << "0,62";
+    QTest::newRow("eccentricity between steps") << "Edit3"
+                                                << "0,455" << 62 << "0,62";
+    QTest::newRow("eccentricity beyond") << "Edit3"
+                                         << "0,71" << 62 << "0,62";
+    QTest::newRow("periastron") << "Edit4"
+                                << "90" << -90 << "90°";
+    QTest::newRow("periastron with its sign") << "Edit4"
+                                              << "360°" << 180 << "360°";
+    QTest::newRow("periastron below") << "Edit4"
+                                      << "-10" << -1 << "179°";
+    QTest::newRow("periastron, a fraction") << "Edit4"
+                                            << "90,5" << -1 << "179°";
+  }
+
+  void typedOrbitValuesApply() {
+    QFETCH(QString, readout);
+    QFETCH(QString, typed);
+    StartedForm form;
+    auto* edit = form->findChild<QLineEdit*>(readout);
+    QScrollBar* bar = readout == u"Edit3" ? form->ScrollBar3 : form->ScrollBar4;
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTEST(bar->value(), "position");
+    QTEST(edit->text(), "shown");
+  }
+
   // Ctrl+R against the three bars moved there by the user: each thumb dragged straight there,
   // and each stepped there key by key. Stepping moves the markers in small steps, which wipe the
   // tracks in other places (a marker's boxes are repainted after the handler that moved it), so
@@ -346,6 +534,33 @@ class MeasureTest : public QObject {
     QCOMPARE(third->Timer4->interval(), 10);
   }
 
+  // Slow motion shows: a line in the control panel while it is on, also when a restart brings it
+  // back, and "Start" says it to screen readers; off, nothing shows of it.
+  void slowMotionSaysSo() {
+    const QString sign = QStringLiteral("Zeitlupe: Die Bahn läuft viermal langsamer.");
+    const auto shown = [&sign](TForm1& form) {
+      for (QLabel* label : form.Panel2->findChildren<QLabel*>())
+        if (label->text() == sign) return label->isVisible() ? label : nullptr;
+      return static_cast<QLabel*>(nullptr);
+    };
+    {
+      StartedForm form;
+      QVERIFY(!shown(*form));
+      Press(*form, Qt::Key_L, Qt::ControlModifier);
+      QLabel* label = shown(*form);
+      QVERIFY(label);
+      QVERIFY(form->Panel2->rect().contains(label->geometry()));
+      form.Run(&TForm1::Button1Click);
+      QCOMPARE(form->Words().LastSentence(), QStringLiteral("Lauf 1 gestartet, Kurve schwarz, in Zeitlupe"));
+      form.Run(&TForm1::Button3Click);
+      Press(*form, Qt::Key_L, Qt::ControlModifier);
+      QVERIFY(!shown(*form));
+      Press(*form, Qt::Key_L, Qt::ControlModifier);
+    }
+    StartedForm again;
+    QVERIFY(shown(*again));
+  }
+
   void chartMenuListsTheNewCommands() {
     StartedForm form;
     QStringList texts;
@@ -358,31 +573,46 @@ class MeasureTest : public QObject {
       QVERIFY2(texts.contains(expected), qPrintable(texts.join(u'\n')));
   }
 
-  void printCaption() {
-    QCOMPARE(
-        PrintCaption(
-            {QStringLiteral("45"), QStringLiteral("0,62"), QStringLiteral("179°"), 2, QDate(2026, 12, 16)}),
-        QStringLiteral(
-            "Inklinationswinkel 45° · Exzentrizität 0,62 · Periastronwinkel 179° · Läufe: 2 · 16.12.2026"));
+  // The legend names every run with its orbit, and a change during a run, through the window's bars.
+  void printedLegendNamesEachRun() {
+    StartedForm form;
+    Run(form, 100);
+    form->ScrollBar4->setValue(-160);  // the readout's 20°
+    form.Ticks(50);
+    Run(form, 50);
+    QCOMPARE(RunLegend(form->Chart().Measurements().Rows(), form->DecimalSeparator()),
+             QStringList({QStringLiteral("Lauf 1 (schwarz): Inklinationswinkel 45° · Exzentrizität 0,62 · "
+                                         "Periastronwinkel 179° → 20°"),
+                          QStringLiteral("Lauf 2 (blau): Inklinationswinkel 45° · Exzentrizität 0,62 · "
+                                         "Periastronwinkel 20°")}));
   }
 
-  // On a page twice the chart's width, every chart pixel is a sharp 2 × 2 block.
-  void printedPageShowsTheChartWhole() {
+  // The printed chart is drawn anew across the page, not the screen's picture enlarged; the worksheet
+  // has its chart between the introduction and the tasks, all on the page.
+  void printedPagesDrawTheChartAnew() {
     StartedForm form;
     Run(form, 300);
-    QImage page(2 * ChartWidth, 1400, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    const QRect place =
-        DrawChartPage(painter, page.rect(), form->Chart().Picture(), QStringLiteral("Bildunterschrift"));
-    painter.end();
-    QCOMPARE(place.size(), QSize(2 * ChartWidth, 2 * ChartHeight));
-    QVERIFY(place.top() > 0);  // under the title
-    QCOMPARE(page.copy(place), form->Chart().Picture().scaled(place.size()));
-    // The title above the chart and the caption under it are written in black.
-    QVERIFY(CountDark(page.copy(0, 0, page.width(), place.top())) > 100);
-    QVERIFY(CountDark(page.copy(0, place.bottom() + 1, page.width(), page.height() - place.bottom() - 1)) >
-            100);
+    for (const PrintedPage kind : {PrintedPage::Chart, PrintedPage::Worksheet}) {
+      QImage page(1400, 1980, QImage::Format_RGB32);
+      page.fill(Qt::white);
+      QPainter painter(&page);
+      const QRectF place =
+          DrawPrintedPage(painter, page.rect(), kind, form->State(), form->Chart().Measurements().Rows(),
+                          {QStringLiteral("Titel"), QDate(2027, 1, 1), ","});
+      painter.end();
+      QVERIFY(page.rect().contains(place.toAlignedRect()));
+      const QImage chart = page.copy(place.toAlignedRect());
+      QVERIFY(chart != form->Chart().Picture().scaled(chart.size()));
+      QVERIFY(CountDark(chart) > 5000);
+      if (kind == PrintedPage::Chart) {
+        QCOMPARE(place.width(), 1400.0);
+      } else {
+        QVERIFY(place.top() > 100);  // under the heading and the introduction
+        QVERIFY(CountDark(page.copy(0, 0, page.width(), static_cast<int>(place.top()))) > 1000);
+        QVERIFY(CountDark(page.copy(0, static_cast<int>(place.bottom()) + 1, page.width(),
+                                    page.height() - static_cast<int>(place.bottom()) - 1)) > 3000);
+      }
+    }
   }
 
   void printsOnePdfPage() {

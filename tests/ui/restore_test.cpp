@@ -2,6 +2,7 @@
 // The window's size and place when it is not maximised: as laid out where the screen holds it,
 // else fitted into the screen's available area. Run on an offscreen screen of 1366 × 768.
 
+#include <QAccessible>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,6 +52,13 @@ class RestoreTest : public QObject {
     QVERIFY(scroller);
     QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
     QVERIFY(scroller->viewport()->height() >= 705 || scroller->verticalScrollBar()->maximum() > 0);
+    // A screen reader names the window's own scroll bars where they show.
+    for (QScrollBar* bar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
+      QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(bar);
+      QVERIFY(read);
+      QVERIFY2(read->text(QAccessible::Name).startsWith(QStringLiteral("Fenster ")),
+               qPrintable(read->text(QAccessible::Name)));
+    }
   }
 };
 

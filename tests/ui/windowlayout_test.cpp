@@ -50,7 +50,8 @@ class WindowLayoutTest : public QObject {
         QCOMPARE(bar->maximum(), laid.range.maximum);
         QCOMPARE(bar->value(), laid.range.position);
       }
-      if (auto* readout = qobject_cast<QLineEdit*>(control)) QCOMPARE(readout->isReadOnly(), laid.readOnly);
+      // Every readout takes typing, which applies on Return.
+      if (auto* readout = qobject_cast<QLineEdit*>(control)) QVERIFY(!readout->isReadOnly());
     }
   }
 };

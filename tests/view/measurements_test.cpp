@@ -6,9 +6,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "sim/orbit.h"
+#include "sim/realunits.h"
 #include "view/measurements.h"
 
 namespace {
@@ -38,8 +40,10 @@ struct Lesson {
   }
 };
 
+// The text after the byte-order mark, which a spreadsheet on Windows needs to read UTF-8.
 QStringList Lines(const QByteArray& csv) {
-  QStringList lines = QString::fromUtf8(csv).split(QStringLiteral("\r\n"));
+  EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+  QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
   EXPECT_EQ(lines.takeLast(), QString());  // every line ends with CRLF
   return lines;
 }
@@ -56,6 +60,29 @@ TEST(MeasurementLog, KeepsOnlyTicksThatDrawOnThePicture) {
   EXPECT_EQ(lesson.log.Rows()[650].column, 487);
 }
 
+// At inclination 90° the sharp minimum leaves the picture at its bottom and comes back: every tick
+// of the chart's width has its row all the same, the lowest near −445 km/s, as the model has it.
+TEST(MeasurementLog, KeepsTheTicksAboveAndBelowThePicture) {
+  Lesson lesson;
+  SetInclinationDegrees(lesson.state, 90);
+  lesson.Start();
+  lesson.Ticks(700);
+  const auto& rows = lesson.log.Rows();
+  ASSERT_EQ(rows.size(), 652u);
+  int below = 0;
+  double lowest = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].tick, static_cast<std::int64_t>(i) + 1);
+    below += rows[i].row >= 408;
+    lowest = std::min(lowest, KilometresPerSecondTowardsObserver(rows[i].velocity));
+    if (i > 0) {
+      EXPECT_EQ(rows[i].from, (ChartPoint{rows[i - 1].column, rows[i - 1].row}));
+    }
+  }
+  EXPECT_GT(below, 10);
+  EXPECT_NEAR(lowest, -444.9, 1.0);
+}
+
 // A long lesson without clearing: 320 runs of the chart's width, none of their rows dropped.
 TEST(MeasurementLog, KeepsEveryRowOfALongLesson) {
   Lesson lesson;
@@ -69,10 +96,11 @@ TEST(MeasurementLog, KeepsEveryRowOfALongLesson) {
 }
 
 const QString GermanHeader = QStringLiteral(
-    "Lauf;Farbe;Takt im Lauf;Zeit im Modell (π/200 je Takt);Zeit seit Start des Laufs (h);"
-    "Radialgeschwindigkeit in Modelleinheiten (positiv vom Beobachter weg);"
-    "Geschwindigkeit in Richtung des Beobachters in km/s (positiv zum Beobachter);"
-    "Inklination (Grad);Exzentrizität;Periastronwinkel (Grad);Spalte;Zeile");
+    "Lauf;Zeit seit Start des Laufs (h);Geschwindigkeit zum Beobachter (km/s);"
+    "Inklinationswinkel (Grad);Exzentrizität;Periastronwinkel (Grad);Farbe der Kurve;"
+    "Modell: Takt seit Start des Laufs;Modell: Zeit (π/200 je Takt);"
+    "Modell: Geschwindigkeit zum Beobachter (Modelleinheiten);"
+    "Diagramm: Pixelspalte;Diagramm: Pixelzeile (im Bild 0 bis 407)");
 
 // Two runs with different orbits: the start-up one, then inclination −30°, e = 0.4 and the
 // periastron readout at 270°.
@@ -94,28 +122,27 @@ TEST(MeasurementsCsv, TwoRunsWithTheirOrbits) {
   ASSERT_EQ(german.size(), 6);
   EXPECT_EQ(german[0], GermanHeader);
 
-  // Run, colour, tick, model time, hours: one tick is π/200, 7.7519 h / 250 and 45·π/200 ≈ 0.71
-  // columns; then the orbit as the readouts show it.
-  const char* const starts[] = {"1;schwarz;1;0,015708;0,0310;", "1;schwarz;2;0,031416;0,0620;",
-                                "1;schwarz;3;0,047124;0,0930;", "2;blau;1;0,015708;0,0310;",
-                                "2;blau;2;0,031416;0,0620;"};
-  const char* const orbits[] = {";45;0,62;179;", ";45;0,62;179;", ";45;0,62;179;", ";-30;0,4;270;",
-                                ";-30;0,4;270;"};
-  const int columns[] = {28, 28, 29, 28, 28};  // 27 + nearest(45 · t)
+  // Run and hours (one tick is 7.7519 h / 250), the velocity, the orbit as the readouts show it;
+  // then the colour, the tick, the model time (π/200 per tick), the model's velocity, and the
+  // column: 27 + nearest(45 · t), about 0.71 columns a tick.
+  const char* const starts[] = {"1;0,0310;", "1;0,0620;", "1;0,0930;", "2;0,0310;", "2;0,0620;"};
+  const char* const orbits[] = {";45;0,62;179;schwarz;1;0,015708;", ";45;0,62;179;schwarz;2;0,031416;",
+                                ";45;0,62;179;schwarz;3;0,047124;", ";-30;0,4;270;blau;1;0,015708;",
+                                ";-30;0,4;270;blau;2;0,031416;"};
+  const int columns[] = {28, 28, 29, 28, 28};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     const QString& text = german[i + 1];
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(starts[i]))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(orbits[i]))) << text.toStdString();
     const Measurement& row = lesson.log.Rows()[i];
-    EXPECT_TRUE(
-        text.endsWith(QString::fromUtf8(orbits[i]) + QStringLiteral("%1;%2").arg(row.column).arg(row.row)))
-        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(";%1;%2").arg(row.column).arg(row.row))) << text.toStdString();
     EXPECT_EQ(row.column, columns[i]);
   }
 }
 
 // A spreadsheet reads the velocity in the chart's sense: above the time axis is towards the
-// observer, and the model's own value beside it keeps its opposite sign.
+// observer, in km/s and in the model's own units alike.
 TEST(MeasurementsCsv, VelocityInKilometresPerSecondTowardsTheObserver) {
   Lesson lesson;
   lesson.Start();
@@ -126,16 +153,16 @@ TEST(MeasurementsCsv, VelocityInKilometresPerSecondTowardsTheObserver) {
   int above = 0, below = 0;
   for (int i = 0; i < 300; ++i) {
     const QStringList fields = lines[i + 1].split(u';');
-    const double model = number(fields[5]), real = number(fields[6]);
+    const double real = number(fields[2]), model = number(fields[9]);
     const int row = fields[11].toInt();
-    EXPECT_NEAR(real, -2.155005 * model, 0.001) << i;
+    EXPECT_NEAR(real, 2.155005 * model, 0.001) << i;
     if (row != 202) {
       EXPECT_EQ(row<202, real> 0) << i;
     }
     above += row < 202;
     below += row > 202;
     if (i == 0) {  // the first tick of the start-up run, worked out by hand
-      EXPECT_NEAR(model, -34.2508, 5e-5);
+      EXPECT_NEAR(model, 34.2508, 5e-5);
       EXPECT_NEAR(real, 73.8106, 0.0006);
     }
   }

@@ -91,6 +91,58 @@ class PageWriter {
 
 }  // namespace
 
+std::vector<InfoPageBlock> InfoPageBlocks() {
+  return {
+      {InfoPageBlock::Paragraph,
+       QStringLiteral(
+           "Das System PSR&nbsp;1913+16, etwa 21&#8239;000 Licht|jahre entfernt, besteht aus zwei "
+           "Neutronen|sternen von fast gleicher Masse, die einander auf einer stark ellip|tischen Bahn "
+           "umkreisen. Der eine ist ein Pulsar, dessen Radio|signale wir auf der Erde empfangen "
+           "(Puls|frequenz etwa 17&nbsp;Hz), der andere ist stumm.")},
+      {InfoPageBlock::Paragraph,
+       QStringLiteral(
+           "Kommt der Pulsar auf uns zu, treffen seine Pulse häufiger ein, entfernt er sich, seltener. Aus "
+           "dieser Doppler-Verschiebung der Puls|frequenz, die große Radio|teleskope mit hoher "
+           "Genauig|keit messen, folgt seine Radial|geschwindig|keit %1 längs der Sicht|linie, gezählt in "
+           "Richtung des Beobachters (positiv, wenn er auf uns zukommt).")
+           .arg(Var("v", "r"))},
+      {InfoPageBlock::Paragraph,
+       QStringLiteral(
+           "Das Programm berechnet den zeitlichen Verlauf der Radial|geschwindig|keit, den man für eine "
+           "gewählte Lage der Bahn (Inklination und Peri|astron|winkel) und Exzen|trizität erwartet. Es "
+           "gilt")},
+      {InfoPageBlock::Formula,
+       QStringLiteral(
+           R"(v_r = \frac{2\pi a_1 \sin i}{P \sqrt{1 - e^2}} \, [\cos(\theta + \omega) + e \cos\omega])")},
+      {InfoPageBlock::Paragraph,
+       QStringLiteral(
+           "mit der großen Halb|achse %1 der Bahn des Pulsars um den gemeinsamen Schwer|punkt. Sie folgt aus "
+           "der großen Halb|achse %2 der Bahn beider Sterne umeinander, die das dritte Kepler|sche Gesetz "
+           "liefert:")
+           .arg(Var("a", "1"), Var("a"))},
+      {InfoPageBlock::Formula,
+       QStringLiteral(
+           R"(a_1 = \frac{m_2}{m_1 + m_2} \, a, \qquad a = \sqrt[3]{\frac{G \, (m_1 + m_2) \, P^2}{4 \pi^2}})")},
+      {InfoPageBlock::Paragraph,
+       QStringLiteral(
+           "Dabei ist %1 die Inklination, die Neigung der Bahn|ebene gegen die Himmels|ebene, %2 die "
+           "Exzen|trizität der Ellipse und %3 der Peri|astron|winkel, um den die Ellipse in ihrer Ebene zum "
+           "Beobachter hin gedreht ist. %4 ist die Umlauf|zeit, %5 die Masse des Pulsars, %6 die seines "
+           "Begleiters und %7 die Gravitations|konstante. Der Bahn|winkel %8 (die wahre Anomalie) gibt die "
+           "Stellung des Pulsars auf der Ellipse an, gezählt vom Peri|astron, dem Punkt der engsten "
+           "Annäherung beider Sterne.")
+           .arg(Var("i"), Var("e"), Var("ω"), Var("P"), Var("m", "1"), Var("m", "2"), Var("G"), Var("θ"))},
+      {InfoPageBlock::Paragraph,
+       QStringLiteral(
+           "Der Bahnwinkel wächst nicht gleichmäßig: Im Peri|astron läuft der Pulsar am schnellsten (zweites "
+           "Kepler|sches Gesetz). Das Programm löst dazu Schritt für Schritt numerisch die "
+           "Differential|gleichung")},
+      {InfoPageBlock::Formula,
+       QStringLiteral(
+           R"(\frac{\d\theta}{\d t} = \frac{2\pi}{P} \cdot \frac{(1 + e \cos\theta)^2}{(1 - e^2)^{3/2}})")},
+  };
+}
+
 QImage DrawInfoPage(int scale) {
   QImage page(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
   page.fill(Qt::white);
@@ -101,46 +153,12 @@ QImage DrawInfoPage(int scale) {
   PageWriter writer(painter);
 
   writer.Title(QStringLiteral("Der Binär-Pulsar PSR 1913+16"));
-  writer.Paragraph(QStringLiteral(
-      "Das System PSR&nbsp;1913+16, etwa 21&#8239;000 Licht|jahre entfernt, besteht aus zwei "
-      "Neutronen|sternen von fast gleicher Masse, die einander auf einer stark ellip|tischen Bahn umkreisen. "
-      "Der eine ist ein Pulsar, dessen Radio|signale wir auf der Erde empfangen (Puls|frequenz etwa "
-      "17&nbsp;Hz), der andere ist stumm."));
-  writer.Paragraph(
-      QStringLiteral(
-          "Kommt der Pulsar auf uns zu, treffen seine Pulse häufiger ein, entfernt er sich, seltener. Aus "
-          "dieser Doppler-Verschiebung der Puls|frequenz, die große Radio|teleskope mit hoher "
-          "Genauig|keit messen, folgt seine Radial|geschwindig|keit %1 längs der Sicht|linie (positiv, wenn "
-          "er sich entfernt).")
-          .arg(Var("v", "r")));
-  writer.Paragraph(QStringLiteral(
-      "Das Programm berechnet den zeitlichen Verlauf der Radial|geschwindig|keit, den man für eine gewählte "
-      "Lage der Bahn (Inklination und Peri|astron|winkel) und Exzen|trizität erwartet. Es gilt"));
-  writer.DisplayFormula(QStringLiteral(
-      R"(v_r = \frac{2\pi a_1 \sin i}{P \sqrt{1 - e^2}} \, [\cos(\theta + \omega) + e \cos\omega])"));
-  writer.Paragraph(
-      QStringLiteral(
-          "mit der großen Halb|achse %1 der Bahn des Pulsars um den gemeinsamen Schwer|punkt. Sie folgt aus "
-          "der großen Halb|achse %2 der Bahn beider Sterne umeinander, die das dritte Kepler|sche Gesetz "
-          "liefert:")
-          .arg(Var("a", "1"), Var("a")));
-  writer.DisplayFormula(QStringLiteral(
-      R"(a_1 = \frac{m_2}{m_1 + m_2} \, a, \qquad a = \sqrt[3]{\frac{G \, (m_1 + m_2) \, P^2}{4 \pi^2}})"));
-  writer.Paragraph(
-      QStringLiteral(
-          "Dabei ist %1 die Inklination, die Neigung der Bahn|ebene gegen die Himmels|ebene, %2 die "
-          "Exzen|trizität der Ellipse und %3 der Peri|astron|winkel, um den die Ellipse in ihrer Ebene zum "
-          "Beobachter hin gedreht ist. %4 ist die Umlauf|zeit, %5 die Masse des Pulsars, %6 die seines "
-          "Begleiters und %7 die Gravitations|konstante. Der Bahn|winkel %8 (die wahre Anomalie) gibt die "
-          "Stellung des Pulsars auf der Ellipse an, gezählt vom Peri|astron, dem Punkt der engsten "
-          "Annäherung beider Sterne.")
-          .arg(Var("i"), Var("e"), Var("ω"), Var("P"), Var("m", "1"), Var("m", "2"), Var("G"), Var("θ")));
-  writer.Paragraph(QStringLiteral(
-      "Der Bahnwinkel wächst nicht gleichmäßig: Im Peri|astron läuft der Pulsar am schnellsten (zweites "
-      "Kepler|sches Gesetz). Das Programm löst dazu Schritt für Schritt numerisch die "
-      "Differential|gleichung"));
-  writer.DisplayFormula(QStringLiteral(
-      R"(\frac{\d\theta}{\d t} = \frac{2\pi}{P} \cdot \frac{(1 + e \cos\theta)^2}{(1 - e^2)^{3/2}})"));
+  for (const InfoPageBlock& block : InfoPageBlocks()) {
+    if (block.kind == InfoPageBlock::Paragraph)
+      writer.Paragraph(block.source);
+    else
+      writer.DisplayFormula(block.source);
+  }
   if (writer.Bottom() > kHeight)
     throw std::runtime_error("the information page's text does not fit the page");
   return page;

@@ -4,6 +4,18 @@
 // program computes, with the formulas of the model.
 
 #include <QImage>
+#include <QString>
+#include <vector>
+
+// A paragraph in HTML, with "|" where a long word may be hyphenated, or a formula in the TeX-like
+// notation of formula.h.
+struct InfoPageBlock {
+  enum Kind { Paragraph, Formula } kind;
+  QString source;
+};
+
+// What the page says below its title, from top to bottom.
+std::vector<InfoPageBlock> InfoPageBlocks();
 
 // 799 × 630 times `scale`, black text on white with the formulas in blue: at a larger scale the
 // same page with the same lines, drawn finer. Needs the picture fonts loaded.

@@ -3,8 +3,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <cmath>
 #include <utility>
 
 ReadoutEntry::ReadoutEntry(QLineEdit& readout, QScrollBar& bar, std::function<QString(int)> shown)
@@ -13,27 +14,36 @@ ReadoutEntry::ReadoutEntry(QLineEdit& readout, QScrollBar& bar, std::function<QS
   readout.installEventFilter(this);
 }
 
-std::optional<int> TypedWholeNumber(const QString& typed) {
+std::optional<double> TypedNumber(const QString& typed) {
   QString text;
   for (const QChar c : typed.trimmed()) {
     if (c.isDigit())  // in any script: Arabic-Indic, Devanagari, full-width …
       text += QChar(u'0' + c.digitValue());
     else if (c == QChar(0x2212) || c == QChar(0xFF0D))  // the minus sign that the tooltip writes, full-width
       text += u'-';
+    else if (c == u',' || c == QChar(0x066B) || c == QChar(0xFF0C) || c == QChar(0xFF0E))
+      text += u'.';
     else
       text += c;
   }
   text = text.trimmed();
   if (text.endsWith(u'°')) text = text.chopped(1).trimmed();
-  bool whole = false;
-  int number = QLocale().toInt(text, &whole);
-  if (!whole) number = QLocale::c().toInt(text, &whole);
-  return whole ? std::optional(number) : std::nullopt;
+  static const QRegularExpression number(QStringLiteral("^-?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+  if (!number.match(text).hasMatch()) return std::nullopt;
+  return text.toDouble();
 }
 
 void ReadoutEntry::Apply() {
-  const std::optional<int> position = TypedWholeNumber(readout_.text());
-  if (position && *position >= bar_.minimum() && *position <= bar_.maximum()) bar_.setValue(*position);
+  if (const std::optional<double> typed = TypedNumber(readout_.text())) {
+    // The position whose readout shows that number; the bar's ends are at most a few hundred apart.
+    for (int position = bar_.minimum(); position <= bar_.maximum(); ++position) {
+      const std::optional<double> shown = TypedNumber(shown_(position));
+      if (shown && std::abs(*shown - *typed) < 1e-9) {
+        bar_.setValue(position);
+        break;
+      }
+    }
+  }
   ShowBarValue();
 }
 

@@ -20,8 +20,11 @@ QString StartFolder(QStandardPaths::StandardLocation location) {
 
 }  // namespace
 
-QString ChartExport::AskForFile(const QString& title, const QString& name, const QStringList& filters) {
-  QFileDialog dialog(&dialogParent_, title, folder_);
+QString ChartExport::AskForFile(const QString& title, const QString& name, const QStringList& filters,
+                                const QString& firstFolder) {
+  // The folder may have gone since.
+  if (!QFileInfo(folder_).isDir()) folder_.clear();
+  QFileDialog dialog(&dialogParent_, title, folder_.isEmpty() ? firstFolder : folder_);
   // Qt's own dialog, so that its texts are German whatever the desktop.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -38,22 +41,27 @@ QString ChartExport::AskForFile(const QString& title, const QString& name, const
   });
   dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  folder_ = dialog.directory().absolutePath();
   return dialog.selectedFiles().constFirst();
 }
 
 void ChartExport::SaveChartAs() {
-  if (folder_.isEmpty()) folder_ = StartFolder(QStandardPaths::PicturesLocation);
   const QString path =
       AskForFile(QStringLiteral("Diagramm speichern"), QStringLiteral("Radialgeschwindigkeit.png"),
-                 {PngFilter, BmpFilter, JpegFilter});
+                 {PngFilter, BmpFilter, JpegFilter}, StartFolder(QStandardPaths::PicturesLocation));
   if (!path.isEmpty()) SaveChart(path);
 }
 
+void ChartExport::SaveChartWithAxesAs() {
+  const QString path = AskForFile(
+      QStringLiteral("Diagramm mit Achsen speichern"), QStringLiteral("Radialgeschwindigkeit mit Achsen.png"),
+      {QStringLiteral("PNG-Bild, 300 dpi (*.png)"), QStringLiteral("PDF-Dokument (*.pdf)")},
+      StartFolder(QStandardPaths::PicturesLocation));
+  if (!path.isEmpty()) SaveChartWithAxes(path);
+}
+
 void ChartExport::SaveMeasurementsAs() {
-  if (folder_.isEmpty()) folder_ = StartFolder(QStandardPaths::DocumentsLocation);
   const QString path =
       AskForFile(QStringLiteral("Messwerte speichern"), QStringLiteral("Radialgeschwindigkeit.csv"),
-                 {QStringLiteral("CSV-Datei (*.csv)")});
+                 {QStringLiteral("CSV-Datei (*.csv)")}, StartFolder(QStandardPaths::DocumentsLocation));
   if (!path.isEmpty()) SaveMeasurements(path);
 }

@@ -2,11 +2,38 @@
 #include "ui/classroom/chartmenu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 
-ChartMenu::ChartMenu(QWidget& chart, const QList<QAction*>& commands)
+namespace {
+
+// A key the menu itself ignores, and the window does not see while the menu is open.
+class HelpKey : public QObject {
+ public:
+  HelpKey(QMenu& menu, QAction& help) : QObject(&menu), menu_(menu), help_(help) {
+    menu.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+      return false;
+    menu_.close();
+    help_.trigger();
+    return true;
+  }
+
+ private:
+  QMenu& menu_;
+  QAction& help_;
+};
+
+}  // namespace
+
+ChartMenu::ChartMenu(QWidget& chart, const QList<QAction*>& commands, QAction* help)
     : chart_(chart), menu_(new QMenu(chart.window())) {
+  if (help) new HelpKey(*menu_, *help);
   menu_->setAccessibleName(QStringLiteral("Diagramm-Menü"));
   for (QAction* command : commands) {
     if (command)

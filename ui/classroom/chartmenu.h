@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's menu: a right click on the chart, or `Open` from the keyboard, shows the window's
-// commands there, so that every key there is can be found by name.
+// commands there, so that every key there is can be found by name. F1 in the open menu closes it and
+// asks for help on all of them.
 
 #include <QList>
 
@@ -11,8 +12,8 @@ class QWidget;
 
 class ChartMenu {
  public:
-  // `commands` in menu order; a null entry stands for a separator.
-  ChartMenu(QWidget& chart, const QList<QAction*>& commands);
+  // `commands` in menu order; a null entry stands for a separator. `help` is triggered by F1.
+  ChartMenu(QWidget& chart, const QList<QAction*>& commands, QAction* help = nullptr);
   ~ChartMenu();
   ChartMenu(const ChartMenu&) = delete;
   ChartMenu& operator=(const ChartMenu&) = delete;

@@ -17,23 +17,30 @@ constexpr int PdfResolution = 1200;
 
 }  // namespace
 
-void ChartPrinting::Print() {
+void ChartPrinting::Print(PrintedPage kind) {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   buffer.open(QIODevice::WriteOnly);
   bool printed = false;
   {
     QPdfWriter writer(&buffer);
-    writer.setTitle(QStringLiteral("Radialgeschwindigkeit"));
+    const bool worksheet = kind == PrintedPage::Worksheet;
+    writer.setTitle(worksheet ? QStringLiteral("Arbeitsblatt PSR 1913+16")
+                              : QStringLiteral("Radialgeschwindigkeit"));
     writer.setCreator(QStringLiteral("Binär-Pulsar PSR 1913+16"));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(PdfResolution);
-    printed = PrintTo(writer);
+    printed = PrintTo(writer, kind);
   }  // the writer finishes the file as it goes
+  const bool worksheet = kind == PrintedPage::Worksheet;
   if (!printed) {
     ShowMessage(dialogParent_, QMessageBox::Warning, QStringLiteral("Drucken fehlgeschlagen"),
-                QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
+                worksheet ? QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.")
+                          : QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
     return;
   }
-  QFileDialog::saveFileContent(pdf, QStringLiteral("Radialgeschwindigkeit.pdf"), &dialogParent_);
+  QFileDialog::saveFileContent(pdf,
+                               worksheet ? QStringLiteral("Arbeitsblatt PSR 1913+16.pdf")
+                                         : QStringLiteral("Radialgeschwindigkeit.pdf"),
+                               &dialogParent_);
 }

@@ -150,8 +150,34 @@ void ChartReadout::Step(int direction) {
   std::size_t at = direction < 0 ? last : first;
   if (cursor_ && *cursor_ >= first && *cursor_ <= last)
     at = direction < 0 ? (*cursor_ > first ? *cursor_ - 1 : first) : std::min(last, *cursor_ + 1);
-  cursor_ = at;
-  const Measurement& point = rows[at];
+  ShowRow(at);
+}
+
+void ChartReadout::JumpToExtreme(int direction) {
+  const auto& rows = chart_.Measurements().Rows();
+  if (rows.empty()) return;
+  const std::size_t first = chart_.LastRunStart(), last = rows.size() - 1;
+  // Where the velocity turns: above or below the point before and not beyond it after, so that a
+  // flat top counts once.
+  const auto turns = [&rows](std::size_t row) {
+    const double before = rows[row - 1].velocity, here = rows[row].velocity, after = rows[row + 1].velocity;
+    return (here > before && here >= after) || (here < before && here <= after);
+  };
+  const bool onCurve = cursor_ && *cursor_ >= first && *cursor_ <= last;
+  // Signed, so that the search may start one before the first row.
+  long long at = onCurve         ? static_cast<long long>(*cursor_)
+                 : direction < 0 ? static_cast<long long>(last) + 1
+                                 : static_cast<long long>(first) - 1;
+  for (at += direction; at >= static_cast<long long>(first) && at <= static_cast<long long>(last);
+       at += direction) {
+    const auto row = static_cast<std::size_t>(at);
+    if (row > first && row < last && turns(row)) return ShowRow(row);
+  }
+}
+
+void ChartReadout::ShowRow(std::size_t row) {
+  cursor_ = row;
+  const Measurement& point = chart_.Measurements().Rows()[row];
   Show({point.column, point.row},
        {static_cast<double>(HoursSinceStart(point.chartTime)),
         KilometresPerSecondTowardsObserver(point.velocity)},

@@ -37,6 +37,10 @@ class ChartReadout : public QObject {
   // last point or its first.
   void StepBack() { Step(-1); }
   void StepOn() { Step(+1); }
+  // The cursor to the previous or the next highest or lowest point of the last curve, where its
+  // velocity turns; the first jump goes to its last such point or its first.
+  void PreviousExtreme() { JumpToExtreme(-1); }
+  void NextExtreme() { JumpToExtreme(+1); }
   // The curves are gone: so is the cursor.
   void Forget();
 
@@ -56,6 +60,8 @@ class ChartReadout : public QObject {
   class Layer;
 
   void Step(int direction);
+  void JumpToExtreme(int direction);
+  void ShowRow(std::size_t row);
   void Show(QPoint pixel, const ChartReading& reading, bool fromKeyboard);
   void Hide();
 

@@ -29,6 +29,10 @@ void RememberedChoices::KeepOneOf(const QString& key, int value, std::span<const
   if (OneOf(key, allowed, fallback) != value) Keep(key, value);
 }
 
+void RememberedChoices::KeepText(const QString& key, const QString& text) {
+  if (Text(key) != text) Keep(key, text);
+}
+
 void RememberedChoices::Keep(const QString& key, const QVariant& value) {
   if (!enabled_) return;
   if (!WriteSetting(key, value)) {

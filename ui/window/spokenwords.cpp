@@ -2,6 +2,7 @@
 #include "ui/window/spokenwords.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "ui/accessibility/announcer.h"
 #include "ui/classroom/chartexport.h"
 #include "ui/classroom/chartmenu.h"
+#include "ui/classroom/slowmotion.h"
 #include "ui/window/tform1.h"
 
 namespace {
@@ -24,8 +26,10 @@ SpokenWords::SpokenWords(TForm1& window) : announcer_(std::make_unique<Announcer
   Announcer* const say = announcer_.get();
   TForm1* const w = &window;
   connect(w, &TForm1::RunStarted, say, [w, say](int run) {
-    say->Say(
-        QStringLiteral("Lauf %1 gestartet, Kurve %2").arg(run).arg(ColourName(w->State().ChartPenColor)));
+    say->Say(QStringLiteral("Lauf %1 gestartet, Kurve %2%3")
+                 .arg(run)
+                 .arg(ColourName(w->State().ChartPenColor))
+                 .arg(w->Slow().On() ? QStringLiteral(", in Zeitlupe") : QString()));
   });
   connect(w, &TForm1::RunStopped, say, [w, say] {
     const double orbits = static_cast<double>(w->State().ChartTime / ModelOrbitChartTime);
@@ -39,14 +43,23 @@ SpokenWords::SpokenWords(TForm1& window) : announcer_(std::make_unique<Announcer
   connect(w, &TForm1::TurnEnded, say, [say](bool turned) {
     say->Say(turned ? QStringLiteral("Szene um 90 Grad gedreht") : QStringLiteral("Szene zurückgedreht"));
   });
-  // Only a chart that showed a curve is worth a word: the eccentricity bar clears it at every step.
+  // Only a chart that showed a curve is worth a word when the eccentricity bar clears it, as it does
+  // at every step; "Löschen" always gets an answer, so that nobody presses it in silence.
   auto drawn = std::make_shared<bool>(false);
+  auto cleared = std::make_shared<bool>(false);  // the last clearing took a curve away
   connect(w, &TForm1::OrbitTickDrawn, say, [drawn] { *drawn = true; });
-  connect(w, &TForm1::ChartCleared, say, [say, drawn] {
-    if (std::exchange(*drawn, false)) say->Say(QStringLiteral("Diagramm gelöscht"));
+  connect(w, &TForm1::ChartCleared, say, [say, drawn, cleared] {
+    *cleared = std::exchange(*drawn, false);
+    if (*cleared) say->Say(QStringLiteral("Diagramm gelöscht"));
+  });
+  // After the button's handler, which has cleared the chart.
+  connect(w->Button5, &QPushButton::clicked, say, [say, cleared] {
+    if (!std::exchange(*cleared, false)) say->Say(QStringLiteral("Löschen: Das Diagramm ist schon leer"));
   });
   connect(&w->Export(), &ChartExport::ChartSaved, say,
           [say] { say->Say(QStringLiteral("Diagramm gespeichert")); });
+  connect(&w->Export(), &ChartExport::ChartWithAxesSaved, say,
+          [say] { say->Say(QStringLiteral("Diagramm mit Achsen gespeichert")); });
   connect(&w->Export(), &ChartExport::MeasurementsSaved, say,
           [say] { say->Say(QStringLiteral("Messwerte gespeichert")); });
   connect(w->Menu().Menu(), &QMenu::aboutToShow, say, [say] { say->Say(QStringLiteral("Diagramm-Menü")); });
@@ -56,6 +69,8 @@ SpokenWords::SpokenWords(TForm1& window) : announcer_(std::make_unique<Announcer
 SpokenWords::~SpokenWords() = default;
 
 void SpokenWords::Say(const QString& sentence) { announcer_->Say(sentence); }
+
+QString SpokenWords::LastSentence() const { return announcer_->LastSentence(); }
 
 QString SpokenWords::Scene(const TForm1& window) {
   QString scene =

@@ -18,6 +18,8 @@ class SpokenWords : public QObject {
 
   // Speaks the sentence now.
   void Say(const QString& sentence);
+  // The last sentence spoken; empty before the first.
+  QString LastSentence() const;
 
   // What the window's scene shows now.
   static QString Scene(const TForm1& window);

@@ -28,6 +28,7 @@
 #include "ui/classroom/chartmenu.h"
 #include "ui/classroom/chartprinting.h"
 #include "ui/classroom/chartreadout.h"
+#include "ui/classroom/helppage.h"
 #include "ui/classroom/rememberedchoices.h"
 #include "ui/classroom/restoredwindowfitter.h"
 #include "ui/classroom/slowmotion.h"
@@ -89,9 +90,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption) {
   return label;
 }
 
-QLineEdit* MakeReadout(QWidget* parent, bool readOnly) {
+// Every readout takes typing: a value typed there applies on Return (ReadoutEntry).
+QLineEdit* MakeReadout(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
-  edit->setReadOnly(readOnly);
   edit->setStyleSheet(
       QStringLiteral("QLineEdit { border: 1px solid #000000; background: #FFFFFF; "
                      "color: #000000; padding: 0 1px; }"));
@@ -174,6 +175,9 @@ void TForm1::CreateControls() {
   auto* scroller = new QScrollArea(this);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setFocusPolicy(Qt::NoFocus);
+  // Screen readers name them where a small screen shows them.
+  scroller->horizontalScrollBar()->setAccessibleName(QStringLiteral("Fenster waagrecht verschieben"));
+  scroller->verticalScrollBar()->setAccessibleName(QStringLiteral("Fenster senkrecht verschieben"));
   SetBackground(scroller->viewport(), WindowColour);
   auto* client = new QWidget;
   client->setFixedSize(ClientWidth, ClientHeight);
@@ -264,7 +268,7 @@ QWidget* TForm1::MakeControl(const LaidOutControl& laid, QWidget* parent) {
       control = MakeScrollBar(parent, laid.range);
       break;
     case ControlKind::Readout:
-      control = MakeReadout(parent, laid.readOnly);
+      control = MakeReadout(parent);
       break;
     case ControlKind::RadioButton:
       control = MakeRadioButton(parent, caption, laid.selected);
@@ -294,12 +298,13 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   for (PictureView* picture : {Panel1, Image1, Image5})
     connect(zoom_.get(), &ZoomControl::Zoomed, picture, &PictureView::SetScale);
 
-  export_ = std::make_unique<ChartExport>(chart_, *this, [this] { return decimalSeparator_; });
+  export_ = std::make_unique<ChartExport>(
+      chart_, state_, *this, [this] { return decimalSeparator_; }, remembered_.get());
 
-  // The readouts that take typing.
+  // The readouts take typing.
   for (const ControlDescription& control : controls) {
     auto* readout = qobject_cast<QLineEdit*>(control.partner);
-    if (control.role == ControlRole::ScrollBar && readout && !readout->isReadOnly())
+    if (control.role == ControlRole::ScrollBar && readout)
       readoutEntries_.push_back(std::make_unique<ReadoutEntry>(
           *readout, *static_cast<QScrollBar*>(control.widget), control.readout));
   }
@@ -307,14 +312,12 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   connect(zoom_.get(), &ZoomControl::Zoomed, readout_.get(), &ChartReadout::SetScale);
   connect(this, &TForm1::ChartCleared, readout_.get(), &ChartReadout::Forget);
 
-  slowMotion_ = std::make_unique<SlowMotion>(*Timer4, remembered_.get());
+  // In the control panel's free strip between its frame choice and the orbit-shape panel.
+  auto* slowMotionSign = new SlowMotionSign(*Panel2, QRect(24, 196, 290, 14));
+  connect(zoom_.get(), &ZoomControl::Zoomed, slowMotionSign, &SlowMotionSign::SetScale);
+  slowMotion_ = std::make_unique<SlowMotion>(*Timer4, remembered_.get(), slowMotionSign);
   slowMotion_->RestoreRemembered();
-  printing_ = std::make_unique<ChartPrinting>(chart_, *this, [this] {
-    return PrintCaption({QString::fromStdString(InclinationText(ScrollBar1->value())),
-                         QString::fromStdString(EccentricityText(state_, decimalSeparator_)),
-                         QString::fromStdString(PeriastronText(state_)), state_.StartCount,
-                         QDate::currentDate()});
-  });
+  printing_ = std::make_unique<ChartPrinting>(chart_, state_, *this, [this] { return decimalSeparator_; });
 
   std::vector<ButtonPair> pairs;
   for (const ControlDescription& control : controls) {
@@ -332,7 +335,8 @@ void TForm1::AddHelpers(const ControlTable& controls) {
   connect(zoom_.get(), &ZoomControl::Zoomed, focusMark_.get(), &FocusMark::SetScale);
 
   commands_ = std::make_unique<WindowCommands>(*this);
-  chartMenu_ = std::make_unique<ChartMenu>(*Image1, commands_->MenuEntries());
+  chartMenu_ = std::make_unique<ChartMenu>(*Image1, commands_->MenuEntries(), commands_->Action(u"help"));
+  help_ = std::make_unique<HelpPage>(*this, commands_->Actions());
   words_ = std::make_unique<SpokenWords>(*this);
   connect(remembered_.get(), &RememberedChoices::NotKept, this, [this] {
     const QString notice =
@@ -620,6 +624,41 @@ void TForm1::Button5Click(QObject*) { ClearChart(); }
 void TForm1::ShowStartValues() {
   for (QScrollBar* bar : {ScrollBar1, ScrollBar3, ScrollBar4})
     bar->setValue(LaidOut(bar->objectName().toStdString()).range.position);
+}
+
+void TForm1::BackToStartUp() {
+  Timer2->stop();
+  Timer3->stop();
+  if (Timer4->isActive()) Dispatch(&TForm1::Button3Click, Button3);
+  if (Panel3->isVisible()) Dispatch(&TForm1::Button9Click, Button9);
+  RadioButton1->setChecked(true);
+  ShowStartValues();
+  Dispatch(&TForm1::Button5Click, Button5);
+
+  for (QPushButton* shown : {Button3, Button10}) {
+    shown->setVisible(true);
+    shown->setEnabled(true);
+  }
+  Button7->setVisible(false);
+  Button11->setVisible(false);
+  Button11->setEnabled(true);
+  surface_.SetVisible(SceneItem::Image3, false);
+  surface_.SetVisible(SceneItem::Image4, false);
+  // The markers in the paint order they were created in: each brought to the front in turn.
+  for (const SceneItem item : SceneSurface().PaintOrder()) surface_.BringToFront(item);
+
+  // The model zero-filled, as at program start, then created and first activated again; the
+  // cleared chart is its start-up picture, which FormCreate keeps as the background again. The
+  // frame's turned corners stay: the scene turns them again only for other angles than they were
+  // turned for, and drawn at those they are the same.
+  const FrameTable turnedCorners = state_.FrameCornersView;
+  state_ = SimulationState{};
+  state_.FrameCornersView = turnedCorners;
+  FormCreate(this);
+  surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
+  Dispatch(&TForm1::FormActivate, this);
+  // The focus on "Start", with its ring, as when the window first became active.
+  Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button4Click(QObject*) {

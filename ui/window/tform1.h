@@ -31,6 +31,7 @@ class ChartPrinting;
 class ChartReadout;
 class FirstActivation;
 class FocusMark;
+class HelpPage;
 class KeyboardAccess;
 class OutlineBox;
 class PictureView;
@@ -108,11 +109,17 @@ class TForm1 : public QMainWindow {
   SlowMotion& Slow() const { return *slowMotion_; }
   ChartPrinting& Printing() const { return *printing_; }
   WindowCommands& Commands() const { return *commands_; }
+  HelpPage& Help() const { return *help_; }
   SpokenWords& Words() const { return *words_; }
 
   // "Startwerte": the three orbit bars go back to their start-up positions, each through its
   // own change handler, as if moved there: inclination, then eccentricity, then periastron.
   void ShowStartValues();
+  // "Alles auf Anfang": the window as the program starts it, through its handlers: the run
+  // stopped, the information page closed, the frame shown, the bars at their start-up positions
+  // and the chart cleared, then the buttons, the scene and the model as created and first
+  // activated. The zoom and full screen stay.
+  void BackToStartUp();
 
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);
@@ -195,6 +202,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<ChartPrinting> printing_;
   std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<ChartMenu> chartMenu_;
+  std::unique_ptr<HelpPage> help_;
   std::unique_ptr<KeyboardAccess> keyboard_;
   std::unique_ptr<FocusMark> focusMark_;
   std::unique_ptr<SpokenWords> words_;

@@ -10,6 +10,7 @@
 #include "ui/classroom/chartmenu.h"
 #include "ui/classroom/chartprinting.h"
 #include "ui/classroom/chartreadout.h"
+#include "ui/classroom/helppage.h"
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
 #include "ui/widgets/pictureview.h"
@@ -29,6 +30,14 @@ struct Command {
 
 QKeySequence Key(QKeyCombination combination) { return QKeySequence(combination); }
 
+// Moves the chart's cursor and says what it reads there.
+std::function<void(bool)> Reading(TForm1* window, void (ChartReadout::*move)()) {
+  return [window, move](bool) {
+    (window->Readout().*move)();
+    window->Words().Say(window->Readout().Text());
+  };
+}
+
 }  // namespace
 
 WindowCommands::WindowCommands(TForm1& window) {
@@ -39,6 +48,11 @@ WindowCommands::WindowCommands(TForm1& window) {
        .keys = {Key(Qt::CTRL | Qt::Key_S)},
        .menuGroup = 1,
        .run = [w](bool) { w->Export().SaveChartAs(); }},
+      {.id = "saveChartWithAxes",
+       .text = QStringLiteral("Diagramm mit Achsen speichern …"),
+       .keys = {Key(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+       .menuGroup = 1,
+       .run = [w](bool) { w->Export().SaveChartWithAxesAs(); }},
       {.id = "saveMeasurements",
        .text = QStringLiteral("Messwerte speichern …"),
        .keys = {Key(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -57,24 +71,31 @@ WindowCommands::WindowCommands(TForm1& window) {
        .keys = {Key(Qt::CTRL | Qt::Key_P)},
        .menuGroup = 2,
        .run = [w](bool) { w->Printing().Print(); }},
+      {.id = "printWorksheet",
+       .text = QStringLiteral("Arbeitsblatt drucken …"),
+       .keys = {Key(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+       .menuGroup = 2,
+       .run = [w](bool) { w->Printing().Print(PrintedPage::Worksheet); }},
       {.id = "readBack",
        .text = QStringLiteral("Kurve ablesen: Punkt zurück"),
        .keys = {Key(Qt::ALT | Qt::Key_Left)},
        .menuGroup = 3,
-       .run =
-           [w](bool) {
-             w->Readout().StepBack();
-             w->Words().Say(w->Readout().Text());
-           }},
+       .run = Reading(w, &ChartReadout::StepBack)},
       {.id = "readOn",
        .text = QStringLiteral("Kurve ablesen: Punkt vor"),
        .keys = {Key(Qt::ALT | Qt::Key_Right)},
        .menuGroup = 3,
-       .run =
-           [w](bool) {
-             w->Readout().StepOn();
-             w->Words().Say(w->Readout().Text());
-           }},
+       .run = Reading(w, &ChartReadout::StepOn)},
+      {.id = "previousExtreme",
+       .text = QStringLiteral("Kurve ablesen: voriger Höchst- oder Tiefstwert"),
+       .keys = {Key(Qt::ALT | Qt::Key_PageUp)},
+       .menuGroup = 3,
+       .run = Reading(w, &ChartReadout::PreviousExtreme)},
+      {.id = "nextExtreme",
+       .text = QStringLiteral("Kurve ablesen: nächster Höchst- oder Tiefstwert"),
+       .keys = {Key(Qt::ALT | Qt::Key_PageDown)},
+       .menuGroup = 3,
+       .run = Reading(w, &ChartReadout::NextExtreme)},
       {.id = "startValues",
        .text = QStringLiteral("Startwerte"),
        .keys = {Key(Qt::CTRL | Qt::Key_R)},
@@ -83,6 +104,15 @@ WindowCommands::WindowCommands(TForm1& window) {
            [w](bool) {
              w->ShowStartValues();
              w->Words().Say(QStringLiteral("Startwerte eingestellt"));
+           }},
+      {.id = "backToStartUp",
+       .text = QStringLiteral("Alles auf Anfang"),
+       .keys = {Key(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+       .menuGroup = 4,
+       .run =
+           [w](bool) {
+             w->BackToStartUp();
+             w->Words().Say(QStringLiteral("Alles auf Anfang: wie nach dem Start"));
            }},
       {.id = "slowMotion",
        .text = QStringLiteral("Zeitlupe"),
@@ -119,6 +149,11 @@ WindowCommands::WindowCommands(TForm1& window) {
        .keys = {Key(Qt::Key_F1)},
        .menuGroup = 5,
        .run = [w](bool) { w->Button8->click(); }},
+      {.id = "help",
+       .text = QStringLiteral("Tastenkürzel und Hilfe"),
+       .keys = {Key(Qt::SHIFT | Qt::Key_F1)},
+       .menuGroup = 5,
+       .run = [w](bool) { w->Help().Show(); }},
       // The pictures take the focus so that screen readers describe them.
       {.id = "describeChart",
        .text = QStringLiteral("Diagramm beschreiben"),

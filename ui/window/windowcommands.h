@@ -20,6 +20,8 @@ class WindowCommands : public QObject {
   QAction* Action(QStringView id) const;
   // What the chart's menu lists, in order; a null entry stands for a separator.
   QList<QAction*> MenuEntries() const { return menuEntries_; }
+  // Every command, in the order made.
+  QList<QAction*> Actions() const { return actions_; }
 
  private:
   QList<QAction*> actions_;

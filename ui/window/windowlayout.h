@@ -44,7 +44,6 @@ struct LaidOutControl {
   int tabOrder = -1;              // among its parent's children, -1 for none; a panel passes Tab on
   bool hidden = false;            // at start-up
   bool selected = false;          // radio buttons
-  bool readOnly = false;          // readouts
   BarRange range = {};            // scroll bars
 };
 
@@ -108,9 +107,9 @@ inline constexpr auto WindowLayout = std::to_array<LaidOutControl>({
     {.name = "ScrollBar4", .kind = ControlKind::ScrollBar, .parent = "Panel5", .place = {240, 38, 185, 12},
      .tabOrder = 1, .range = {-180, 180, -1}},
     {.name = "Edit3", .kind = ControlKind::Readout, .parent = "Panel5", .place = {184, 31, 33, 22},
-     .fontPixels = 13, .bold = true, .tabOrder = 2, .readOnly = true},
+     .fontPixels = 13, .bold = true, .tabOrder = 2},
     {.name = "Edit4", .kind = ControlKind::Readout, .parent = "Panel5", .place = {432, 31, 33, 22},
-     .fontPixels = 13, .bold = true, .tabOrder = 3, .readOnly = true},
+     .fontPixels = 13, .bold = true, .tabOrder = 3},
     // The information page, over everything while it is shown.
     {.name = "Panel3", .kind = ControlKind::Panel, .place = {8, 8, 1001, 697}, .tabOrder = 2, .hidden = true},
     {.name = "Image5", .kind = ControlKind::PageView, .parent = "Panel3", .place = {96, 8, 799, 630}},
