@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ui/platform/displaycheck.h"
+#include "ui/platform/linuxlook.h"
 #include "ui/platform/runstatistics.h"
 #include "ui/platform/windowshowing.h"
 #include "ui/widgets/pictureview.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
   display.Release();
+  TakeLinuxLook();
   // Where the zoom and full-screen state are remembered.
   QCoreApplication::setOrganizationName(QStringLiteral("Binaerpulsar"));
   QCoreApplication::setApplicationName(QStringLiteral("Binaerpulsar"));

@@ -22,7 +22,7 @@ import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import BUTTON_ON_CHART, CAPTION, CHART, SCENE, Desktop, Picture, Program, wait_until  # noqa: E402
+from desktop import BUTTON_ON_CHART, CAPTION, CHART, CONTROLS, SCENE, Desktop, Picture, Program, wait_until  # noqa: E402
 
 SKIPPED = 77
 TRACK = 0x808080
@@ -61,6 +61,25 @@ def tracks(picture):
     return picture.crop(SKY).count(TRACK)
 
 
+def tooltip_width(program, control):
+    """The width of the tooltip window that the pointer resting on the control brings up."""
+    left, top, width, height = CONTROLS[control]
+    program.desktop.run(["xdotool", "mousemove", "--window", program.window, "5", "5"])
+    others = set(program.visible_windows()) - {program.window}
+    program.desktop.run(["xdotool", "mousemove", "--window", program.window, str(left + width // 2),
+                         str(top + height // 2)])
+
+    def tooltip():
+        for window in set(program.visible_windows()) - others - {program.window}:
+            geometry = program.desktop.run(["xdotool", "getwindowgeometry", "--shell", window], check=False)
+            size = dict(line.split("=") for line in geometry.decode().split())
+            if int(size.get("HEIGHT", 0)) < 40:
+                return int(size["WIDTH"])
+        return None
+
+    return wait_until(tooltip, 20, f'the tooltip of "{control}"', 0.2)
+
+
 def start_up_picture(program):
     """The first activation draws the tracks last: the start-up is over when they show."""
     return program.wait_for_picture(lambda p: tracks(p) >= 500, "the orbit tracks", timeout=60)
@@ -88,6 +107,7 @@ class WindowsBuildTest(unittest.TestCase):
         linux = Program(desktop, settings.linux_program, os.path.join(settings.work_dir, "linux.log"))
         self.addCleanup(linux.kill)
         expected = start_up_picture(linux)
+        linux_tooltip = tooltip_width(linux, "Start")
         linux.click_control("ENDE")
         self.assertEqual(linux.wait_for_exit(20), 0)
 
@@ -100,6 +120,11 @@ class WindowsBuildTest(unittest.TestCase):
         # The "Löschen" button over the chart's corner is text: fonts aside, the chart is the same.
         chart_shown, chart_expected = (p.crop(CHART).masked(BUTTON_ON_CHART) for p in (shown, expected))
         self.assertEqual(differing(chart_shown, chart_expected), 0, "pixels of the chart differ")
+        # Tooltips in the faces of the layout, not in the serif face Wine gives Windows' own: a line of
+        # their text as long as on Linux, where the rasterisers differ by a pixel or two.
+        windows_tooltip = tooltip_width(windows, "Start")
+        self.assertLessEqual(abs(windows_tooltip - linux_tooltip), linux_tooltip // 50,
+                             f"the tooltip is {windows_tooltip} pixels wide, on Linux {linux_tooltip}")
         windows.click_control("ENDE")
         self.assertEqual(windows.wait_for_exit(20), 0)
 
