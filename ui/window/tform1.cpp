@@ -33,6 +33,7 @@
 #include "ui/classroom/restoredwindowfitter.h"
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
+#include "ui/platform/controlfaces.h"
 #include "ui/widgets/focusmark.h"
 #include "ui/widgets/outlinebox.h"
 #include "ui/widgets/pictureview.h"
@@ -49,11 +50,9 @@ const QColor WindowColour(0x5D, 0x5D, 0x5D);
 const QColor PanelColour(0x41, 0x41, 0x41);
 const QColor FrameOutlineColour(0xC0, 0xC0, 0xC0);
 
-// The controls' face where the machine has it, else the closest sans-serif faces of the same widths.
 QFont ControlFont(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+  font.setFamilies(ControlFaces());
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
