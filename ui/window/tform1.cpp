@@ -37,6 +37,7 @@
 #include "ui/widgets/focusmark.h"
 #include "ui/widgets/outlinebox.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/widgets/readoutedit.h"
 #include "ui/window/firstactivation.h"
 #include "ui/window/layoutplacement.h"
 #include "ui/window/spokenwords.h"
@@ -89,11 +90,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption) {
 }
 
 QLineEdit* MakeReadout(QWidget* parent, bool readOnly) {
-  auto* edit = new QLineEdit(parent);
+  auto* edit = new ReadoutEdit(parent);
   edit->setReadOnly(readOnly);
-  edit->setStyleSheet(
-      QStringLiteral("QLineEdit { border: 1px solid #000000; background: #FFFFFF; "
-                     "color: #000000; padding: 0 1px; }"));
   return edit;
 }
 
