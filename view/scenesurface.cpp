@@ -183,7 +183,9 @@ SceneSurface::SceneSurface()
   marked_.reserve(MarkCapacity);
   repainted_.reserve(MarkCapacity);
   group_.reserve(MarkCapacity);
+  edges_.reserve(2 * MarkCapacity);
   spans_.reserve(MarkCapacity);
+  keptAreas_.reserve(2 * MarkCapacity);
   Refresh();
 }
 
@@ -306,28 +308,51 @@ void SceneSurface::RepaintMarkedRegions() {
     }
     KeepOutsideGroup(bounds);
     Compose(bounds);
-    const PictureRows rows(screen_);
-    for (const KeptPixel& kept : kept_) rows[kept.y][kept.x] = kept.rgb;
+    PutBackOutsideGroup();
     NoteRepainted(bounds);
   }
 }
 
+// Between two rows where a box begins or ends, every row crosses the same boxes: the pixels
+// outside them lie in the same columns, found once for all these rows.
 void SceneSurface::KeepOutsideGroup(const QRect& bounds) {
+  keptAreas_.clear();
   kept_.clear();
   if (group_.size() == 1) return;
+  edges_.clear();
+  for (const QRect& box : group_) {
+    edges_.push_back(box.top());
+    edges_.push_back(box.bottom() + 1);
+  }
+  std::sort(edges_.begin(), edges_.end());
+  edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
   const PictureRows rows(screen_);
-  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-    // The boxes' spans in this row, left to right; what lies between and beside them is kept.
+  for (std::size_t band = 0; band + 1 < edges_.size(); ++band) {
+    const int top = edges_[band], bottom = edges_[band + 1] - 1;
     spans_.clear();
     for (const QRect& box : group_)
-      if (y >= box.top() && y <= box.bottom()) spans_.emplace_back(box.left(), box.right());
+      if (top >= box.top() && top <= box.bottom()) spans_.emplace_back(box.left(), box.right() + 1);
     std::sort(spans_.begin(), spans_.end());
+    const auto keep = [&](int left, int end) {
+      keptAreas_.push_back({top, bottom, left, end});
+      for (int y = top; y <= bottom; ++y) kept_.insert(kept_.end(), rows[y] + left, rows[y] + end);
+    };
     int x = bounds.left();
-    for (const auto& [left, right] : spans_) {
-      for (; x < left; ++x) kept_.push_back({x, y, rows[y][x]});
-      x = std::max(x, right + 1);
+    for (const auto& [left, end] : spans_) {
+      if (x < left) keep(x, left);
+      x = std::max(x, end);
     }
-    for (; x <= bounds.right(); ++x) kept_.push_back({x, y, rows[y][x]});
+    if (x <= bounds.right()) keep(x, bounds.right() + 1);
+  }
+}
+
+void SceneSurface::PutBackOutsideGroup() {
+  const PictureRows rows(screen_);
+  const QRgb* kept = kept_.data();
+  for (const KeptArea& area : keptAreas_) {
+    const int width = area.end - area.left;
+    for (int y = area.top; y <= area.bottom; ++y, kept += width)
+      std::copy(kept, kept + width, rows[y] + area.left);
   }
 }
 

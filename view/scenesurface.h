@@ -184,16 +184,19 @@ class SceneSurface {
   std::array<ItemSlot, 6> items_;
   std::array<SceneItem, 6> order_;
   std::vector<QRect> marked_;
-  // RepaintMarkedRegions' room: boxes composed together, their spans in a row, and the pixels
-  // around them that stay as they are.
-  struct KeptPixel {
-    int x, y;
-    QRgb rgb;
+  // RepaintMarkedRegions' room: boxes composed together, the rows where the boxes that a row
+  // crosses change, their spans in such a row, and the pixels around them that stay as they are:
+  // rows top to bottom, columns left to end, kept one after the other.
+  struct KeptArea {
+    int top, bottom, left, end;
   };
   void KeepOutsideGroup(const QRect& bounds);
+  void PutBackOutsideGroup();
   std::vector<QRect> group_;
+  std::vector<int> edges_;
   std::vector<std::pair<int, int>> spans_;
-  std::vector<KeptPixel> kept_;
+  std::vector<KeptArea> keptAreas_;
+  std::vector<QRgb> kept_;
   std::function<void()> paintHandler_;
   SceneCanvas canvas_;
 };

@@ -132,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                    s.MarkRegion({490, -5, 30, 10});
                  },
                  QRegion(490, 0, 10, 5)},
+        // Composed together, around a hole that keeps its pixels.
+        MarkCase{"BoxesAroundAHole",
+                 [](SceneSurface& s) {
+                   s.MarkRegion({100, 200, 10, 5});
+                   s.MarkRegion({110, 200, 10, 15});
+                   s.MarkRegion({100, 210, 10, 5});
+                 },
+                 QRegion(100, 200, 10, 5) + QRegion(110, 200, 10, 15) + QRegion(100, 210, 10, 5)},
         MarkCase{"ManyBoxes",
                  [](SceneSurface& s) {
                    for (int k = 0; k < 40; ++k) s.MarkRegion({12 * k, 17 * k, 3, 2});
