@@ -222,7 +222,16 @@ void SceneSurface::NoteRepainted(const QRect& region) {
 
 void SceneSurface::SetPicture(SceneItem item, const QImage& picture) {
   Slot(item).picture = picture.convertToFormat(QImage::Format_RGB32);
+  Slot(item).makePicture = nullptr;
   MarkBox(item);
+}
+
+void SceneSurface::SetPicture(SceneItem item, std::function<QImage()> make) {
+  if (Slot(item).visible) {
+    SetPicture(item, make());
+    return;
+  }
+  Slot(item).makePicture = std::move(make);
 }
 
 void SceneSurface::SetPlace(SceneItem item, int left, int top) {
@@ -241,8 +250,11 @@ void SceneSurface::SetSize(SceneItem item, int width, int height) {
 }
 
 void SceneSurface::SetVisible(SceneItem item, bool visible) {
-  if (Slot(item).visible == visible) return;
-  Slot(item).visible = visible;
+  ItemSlot& slot = Slot(item);
+  if (slot.visible == visible) return;
+  slot.visible = visible;
+  if (visible && slot.makePicture)
+    slot.picture = std::exchange(slot.makePicture, nullptr)().convertToFormat(QImage::Format_RGB32);
   MarkRegion(Slot(item).box);
 }
 

@@ -182,6 +182,35 @@ TEST(SceneSurfaceTest, PicturesLieInPaintOrderClippedToTheirItem) {
   EXPECT_EQ(CountColour(surface.Screen(), Transient), 120 * 120);
 }
 
+TEST(SceneSurfaceTest, APictureMadeWhenShownIsMadeOnceAndOnlyThen) {
+  SceneSurface surface;
+  int made = 0;
+  surface.SetPicture(SceneItem::Image3, [&] {
+    ++made;
+    return SolidPicture(120, 120, Transient);
+  });
+  EXPECT_FALSE(surface.HasMarkedRegions()) << "a hidden item's new picture shows nowhere";
+  surface.SetPlace(SceneItem::Image3, 100, 100);
+  surface.SetVisible(SceneItem::Image3, false);
+  EXPECT_EQ(made, 0);
+
+  surface.SetVisible(SceneItem::Image3, true);
+  surface.RepaintMarkedRegions();
+  EXPECT_EQ(CountColour(surface.Screen(), Transient), 120 * 120);
+  surface.SetVisible(SceneItem::Image3, false);
+  surface.SetVisible(SceneItem::Image3, true);
+  EXPECT_EQ(made, 1);
+
+  // An item that shows already has its picture made at once.
+  surface.SetPicture(SceneItem::Image2, [&] {
+    ++made;
+    return SolidPicture(321, 100, PictureColour);
+  });
+  EXPECT_EQ(made, 2);
+  surface.RepaintMarkedRegions();
+  EXPECT_EQ(ColourAt(surface.Screen(), 81, 576), PictureColour);
+}
+
 TEST(SceneSurfaceTest, PaintHandlerDrawsIntoTheComposedRegionOnly) {
   SceneSurface surface;
   const QImage before = surface.Screen().copy();

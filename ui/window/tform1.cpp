@@ -179,8 +179,10 @@ void TForm1::CreateControls() {
   setCentralWidget(scroller);
 
   surface_.SetPicture(SceneItem::Image2, LoadResourcePicture(QStringLiteral(":/assets/telescope.bmp")));
-  surface_.SetPicture(SceneItem::Image3, LoadResourcePicture(QStringLiteral(":/assets/arrow_right.bmp")));
-  surface_.SetPicture(SceneItem::Image4, LoadResourcePicture(QStringLiteral(":/assets/arrow_left.bmp")));
+  surface_.SetPicture(SceneItem::Image3,
+                      [] { return LoadResourcePicture(QStringLiteral(":/assets/arrow_right.bmp")); });
+  surface_.SetPicture(SceneItem::Image4,
+                      [] { return LoadResourcePicture(QStringLiteral(":/assets/arrow_left.bmp")); });
   surface_.SetPaintHandler([this] { PaintBox1Paint(scene_); });
   // A window that has just been created has never been painted.
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
