@@ -44,6 +44,27 @@ StepRange StepsInto(int start, int step, int low, int high) {
   return step > 0 ? StepRange{low - start, high - start} : StepRange{start - high, start - low};
 }
 
+// QRect's intersection, union and containment are calls into Qt's library; a tick asks for some
+// fifty of them, each worth a few instructions inline. An empty rectangle overlaps nothing.
+QRect Overlap(const QRect& a, const QRect& b) {
+  const int left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+  const int top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
+  return left <= right && top <= bottom ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+}
+QRect Around(const QRect& a, const QRect& b) {
+  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+bool Holds(const QRect& outer, const QRect& inner) {
+  return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top() &&
+         inner.bottom() <= outer.bottom();
+}
+// Overlapping, or touching along a side or at a corner.
+bool Touch(const QRect& a, const QRect& b) {
+  return a.left() <= b.right() + 1 && b.left() <= a.right() + 1 && a.top() <= b.bottom() + 1 &&
+         b.top() <= a.bottom() + 1;
+}
+
 void FillSpan(QRgb* row, int x0, int x1, Colour colour) { std::fill(row + x0, row + x1, ToQRgb(colour)); }
 
 // Black, with a raised border: light along the top and left, dark along the bottom and right; the
@@ -205,8 +226,8 @@ void SceneSurface::ShapeDisc(SceneItem item) {
 void SceneSurface::NoteRepainted(const QRect& region) {
   QRect shown = region;
   for (auto earlier = repainted_.begin(); earlier != repainted_.end();) {
-    if (earlier->adjusted(-1, -1, 1, 1).intersects(shown)) {
-      shown |= *earlier;
+    if (Touch(*earlier, shown)) {
+      shown = Around(shown, *earlier);
       repainted_.erase(earlier);
       earlier = repainted_.begin();  // the larger rectangle may reach boxes passed before
     } else {
@@ -214,7 +235,7 @@ void SceneSurface::NoteRepainted(const QRect& region) {
     }
   }
   if (repainted_.size() == repainted_.capacity()) {
-    for (const QRect& earlier : repainted_) shown |= earlier;
+    for (const QRect& earlier : repainted_) shown = Around(shown, earlier);
     repainted_.clear();
   }
   repainted_.push_back(shown);
@@ -280,11 +301,12 @@ void SceneSurface::MarkBox(SceneItem item) {
 }
 
 void SceneSurface::MarkRegion(const QRect& region) {
-  const QRect clipped = region & SceneRect;
+  const bool upsideDown = region.width() < 0 || region.height() < 0;
+  const QRect clipped = Overlap(upsideDown ? region.normalized() : region, SceneRect);
   if (clipped.isEmpty()) return;
   for (QRect& marked : marked_) {
-    if (marked.contains(clipped)) return;
-    if (clipped.contains(marked)) {
+    if (Holds(marked, clipped)) return;
+    if (Holds(clipped, marked)) {
       marked = clipped;
       return;
     }
@@ -309,8 +331,8 @@ void SceneSurface::RepaintMarkedRegions() {
     marked_.erase(marked_.begin());
     QRect bounds = group_.front();
     for (auto box = marked_.begin(); box != marked_.end();) {
-      if (box->adjusted(-1, -1, 1, 1).intersects(bounds)) {
-        bounds |= *box;
+      if (Touch(*box, bounds)) {
+        bounds = Around(bounds, *box);
         group_.push_back(*box);
         marked_.erase(box);
         box = marked_.begin();  // the larger rectangle may reach boxes passed before
@@ -393,7 +415,7 @@ void SceneSurface::Compose(const QRect& region) {
 void SceneSurface::ComposeBackground(const QRect& region) { FillBackground(PictureRows(screen_), region); }
 
 void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
-  const QRect area = slot.box & region;
+  const QRect area = Overlap(slot.box, region);
   if (area.isEmpty()) return;
   const QRect& box = slot.box;
   const PictureRows rows(screen_);
@@ -406,7 +428,9 @@ void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
 }
 
 void SceneSurface::ComposePicture(const ItemSlot& slot, const QRect& region) {
-  const QRect area = QRect(slot.box.topLeft(), slot.picture.size()) & slot.box & region;
+  const QRect area = slot.picture.isNull()
+                         ? QRect()
+                         : Overlap(Overlap(QRect(slot.box.topLeft(), slot.picture.size()), slot.box), region);
   if (area.isEmpty()) return;
   const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
   const PictureRows rows(screen_);
@@ -419,7 +443,7 @@ void SceneSurface::ComposePicture(const ItemSlot& slot, const QRect& region) {
 void SceneSurface::ComposePaintBox(const ItemSlot& slot, const QRect& region) {
   if (!paintHandler_) return;
   canvas_.screenChanges_ = nullptr;
-  canvas_.clip_ = slot.box & region;
+  canvas_.clip_ = Overlap(slot.box, region);
   paintHandler_();
   canvas_.screenChanges_ = &drawn_;
   canvas_.clip_ = SceneRect;
