@@ -129,6 +129,12 @@ void SceneCanvas::LineTo(int x, int y) {
   // the walk below has made ⌊(2·n·minor + major) / (2·major)⌋ along the other, so its state at
   // the first of them follows in closed form.
   const int reachBefore = penWidth_ / 2, reachAfter = penWidth_ - 1 - penWidth_ / 2;
+  // Most lines pass a small box by: their ends tell so at once.
+  if (std::max(start.x(), x) + reachAfter < clip_.left() ||
+      std::min(start.x(), x) - reachBefore > clip_.right() ||
+      std::max(start.y(), y) + reachAfter < clip_.top() ||
+      std::min(start.y(), y) - reachBefore > clip_.bottom())
+    return;
   const StepRange columns =
       StepsInto(start.x(), stepX, clip_.left() - reachAfter, clip_.right() + reachBefore);
   const StepRange lines = StepsInto(start.y(), stepY, clip_.top() - reachAfter, clip_.bottom() + reachBefore);
