@@ -322,10 +322,11 @@ void TForm1::AddHelpers(const ControlTable& controls) {
       pairs.emplace_back(static_cast<QPushButton*>(control.widget),
                          static_cast<QPushButton*>(control.partner));
   }
-  // The information page's words for screen readers, under its picture.
-  QWidget* const pageWords = LayTextUnder(Image5, QStringLiteral("Erklärungen"), InfoPageWords());
   keyboard_ = std::make_unique<KeyboardAccess>(*this, KeyboardControls(), pairs,
-                                               CoveringPage{Panel3, Button8, Button9, pageWords});
+                                               CoveringPage{Panel3, Button8, Button9});
+  // The information page's words for screen readers, under its picture.
+  LayTextUnderWhenShown(Image5, QStringLiteral("Erklärungen"), InfoPageWords(),
+                        [this](QTextEdit* words) { keyboard_->SetReading(words); });
   connect(this, &TForm1::HandlerFinished, keyboard_.get(), &KeyboardAccess::SettleFocus);
   focusMark_ = std::make_unique<FocusMark>(this);
   connect(zoom_.get(), &ZoomControl::Zoomed, focusMark_.get(), &FocusMark::SetScale);
