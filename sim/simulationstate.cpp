@@ -55,3 +55,14 @@ void SetEccentricityPercent(SimulationState& state, int position) {
 void SetPeriastronDegrees(SimulationState& state, int position) {
   state.PeriastronAngle = DegreesToRadians(position);
 }
+
+bool RgbBitmap::RepeatsRowAbove(int y) const {
+  const auto row = static_cast<std::size_t>(y);
+  return row > 0 && rowStart[row] == rowStart[row - 1];
+}
+
+Colour RgbBitmap::Pixel(int x, int y) const {
+  std::size_t run = rowStart[static_cast<std::size_t>(y)];
+  for (int left = 0; left + runs[run].length <= x; ++run) left += runs[run].length;
+  return runs[run].colour;
+}

@@ -3,6 +3,7 @@
 // The one record of everything the simulation knows, and its start-up values.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,11 +33,24 @@ struct ExtendedPoint2 {
 using IntTriple = std::array<int, 3>;
 using FrameTable = std::array<IntTriple, 4>;
 
-// A plain 24-bit picture, row by row from the top left, each pixel a Colour.
+// A 24-bit picture kept as runs of one Colour, row by row from the top left. A row like the one
+// above it shares that row's runs. A picture of a few flat colours, as the chart's background
+// is, takes a small part of the room of its pixels.
 struct RgbBitmap {
+  struct Run {
+    Colour colour = 0;
+    int length = 0;
+  };
   int width = 0;
   int height = 0;
-  std::vector<Colour> pixels;
+  std::vector<Run> runs;              // each row's runs, left to right, together as long as the width
+  std::vector<std::size_t> rowStart;  // per row, the index of its first run
+
+  bool Empty() const { return rowStart.empty(); }
+  // Row `y` repeats the row above it.
+  bool RepeatsRowAbove(int y) const;
+  // The pixel at (x, y), inside the picture.
+  Colour Pixel(int x, int y) const;
 };
 
 // All members start at zero (the empty record); InitSimulation gives them their start values.

@@ -29,21 +29,50 @@ Colour BlendChannels(Colour old, Colour pen, double c) {
   return blended;
 }
 
+// Where the run of line[start]'s colour ends. The chart's runs are long: eight pixels are
+// compared at a time, without a branch among them.
+int RunEnd(const QRgb* line, int start, int width) {
+  constexpr int Block = 8;
+  const QRgb colour = line[start];
+  int x = start + 1;
+  for (; x + Block <= width; x += Block) {
+    QRgb differ = 0;
+    for (int k = 0; k < Block; ++k) differ |= line[x + k] ^ colour;
+    if (differ != 0) break;
+  }
+  while (x < width && line[x] == colour) ++x;
+  return x;
+}
+
 }  // namespace
 
 QImage LoadChartPicture() { return LoadResourcePicture(QStringLiteral(":/assets/chart.bmp")); }
 
 void SaveChartBackground(SimulationState& state, const QImage& chart) {
   RgbBitmap& background = state.ChartBackground;
-  background.width = ChartWidth;
-  background.height = ChartControlHeight;
-  background.pixels.assign(static_cast<std::size_t>(ChartWidth) * ChartControlHeight, 0);
+  background = {ChartWidth, ChartControlHeight, {}, {}};
+  background.rowStart.reserve(ChartControlHeight);
   const int width = std::min(chart.width(), background.width);
   const int height = std::min(chart.height(), background.height);
-  for (int y = 0; y < height; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(chart.constScanLine(y));
-    Colour* row = background.pixels.data() + static_cast<std::size_t>(y) * background.width;
-    for (int x = 0; x < width; ++x) row[x] = FromQRgb(line[x]);
+  const QRgb* above = nullptr;
+  for (int y = 0; y < background.height; ++y) {
+    const auto* line = y < height ? reinterpret_cast<const QRgb*>(chart.constScanLine(y)) : nullptr;
+    if (above && line && std::equal(line, line + width, above)) {
+      background.rowStart.push_back(background.rowStart.back());
+      continue;
+    }
+    background.rowStart.push_back(background.runs.size());
+    // Beyond the picture the copy is black.
+    int x = 0;
+    if (line) {
+      while (x < width) {
+        const int start = x;
+        x = RunEnd(line, x, width);
+        background.runs.push_back({FromQRgb(line[start]), x - start});
+      }
+    }
+    if (x < background.width) background.runs.push_back({0, background.width - x});
+    above = line;
   }
 }
 
@@ -51,10 +80,19 @@ void RestoreChart(const SimulationState& state, QImage& chart) {
   const RgbBitmap& background = state.ChartBackground;
   const int width = std::min(chart.width(), background.width);
   const int height = std::min(chart.height(), background.height);
+  PictureRows rows(chart);
   for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(chart.scanLine(y));
-    for (int x = 0; x < width; ++x)
-      line[x] = ToQRgb(background.pixels[static_cast<std::size_t>(y) * background.width + x]);
+    QRgb* line = rows[y];
+    if (background.RepeatsRowAbove(y)) {
+      std::copy(rows[y - 1], rows[y - 1] + width, line);
+      continue;
+    }
+    int x = 0;
+    for (std::size_t run = background.rowStart[static_cast<std::size_t>(y)]; x < width; ++run) {
+      const int end = std::min(x + background.runs[run].length, width);
+      std::fill(line + x, line + end, ToQRgb(background.runs[run].colour));
+      x = end;
+    }
   }
 }
 

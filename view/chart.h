@@ -24,8 +24,8 @@ class ClipboardError : public std::runtime_error {
 // The start-up chart, embedded in the program, as QImage::Format_RGB32.
 QImage LoadChartPicture();
 
-// Keeps the start-up chart in state.ChartBackground (488 × 409; the row below the picture is
-// never shown). Called once, before any segment is drawn.
+// Keeps the start-up chart in state.ChartBackground, as runs of one colour (488 × 409; the row
+// below the picture is black and never shown). Called once, before any segment is drawn.
 void SaveChartBackground(SimulationState& state, const QImage& chart);
 
 // Puts every pixel of the chart back to its start-up colour. The chart values are not touched,

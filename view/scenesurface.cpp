@@ -44,6 +44,27 @@ StepRange StepsInto(int start, int step, int low, int high) {
   return step > 0 ? StepRange{low - start, high - start} : StepRange{start - high, start - low};
 }
 
+// QRect's intersection, union and containment are calls into Qt's library; a tick asks for some
+// fifty of them, each worth a few instructions inline. An empty rectangle overlaps nothing.
+QRect Overlap(const QRect& a, const QRect& b) {
+  const int left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+  const int top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
+  return left <= right && top <= bottom ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+}
+QRect Around(const QRect& a, const QRect& b) {
+  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+bool Holds(const QRect& outer, const QRect& inner) {
+  return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top() &&
+         inner.bottom() <= outer.bottom();
+}
+// Overlapping, or touching along a side or at a corner.
+bool Touch(const QRect& a, const QRect& b) {
+  return a.left() <= b.right() + 1 && b.left() <= a.right() + 1 && a.top() <= b.bottom() + 1 &&
+         b.top() <= a.bottom() + 1;
+}
+
 void FillSpan(QRgb* row, int x0, int x1, Colour colour) { std::fill(row + x0, row + x1, ToQRgb(colour)); }
 
 // Black, with a raised border: light along the top and left, dark along the bottom and right; the
@@ -108,6 +129,12 @@ void SceneCanvas::LineTo(int x, int y) {
   // the walk below has made ⌊(2·n·minor + major) / (2·major)⌋ along the other, so its state at
   // the first of them follows in closed form.
   const int reachBefore = penWidth_ / 2, reachAfter = penWidth_ - 1 - penWidth_ / 2;
+  // Most lines pass a small box by: their ends tell so at once.
+  if (std::max(start.x(), x) + reachAfter < clip_.left() ||
+      std::min(start.x(), x) - reachBefore > clip_.right() ||
+      std::max(start.y(), y) + reachAfter < clip_.top() ||
+      std::min(start.y(), y) - reachBefore > clip_.bottom())
+    return;
   const StepRange columns =
       StepsInto(start.x(), stepX, clip_.left() - reachAfter, clip_.right() + reachBefore);
   const StepRange lines = StepsInto(start.y(), stepY, clip_.top() - reachAfter, clip_.bottom() + reachBefore);
@@ -183,7 +210,9 @@ SceneSurface::SceneSurface()
   marked_.reserve(MarkCapacity);
   repainted_.reserve(MarkCapacity);
   group_.reserve(MarkCapacity);
+  edges_.reserve(2 * MarkCapacity);
   spans_.reserve(MarkCapacity);
+  keptAreas_.reserve(2 * MarkCapacity);
   Refresh();
 }
 
@@ -203,8 +232,8 @@ void SceneSurface::ShapeDisc(SceneItem item) {
 void SceneSurface::NoteRepainted(const QRect& region) {
   QRect shown = region;
   for (auto earlier = repainted_.begin(); earlier != repainted_.end();) {
-    if (earlier->adjusted(-1, -1, 1, 1).intersects(shown)) {
-      shown |= *earlier;
+    if (Touch(*earlier, shown)) {
+      shown = Around(shown, *earlier);
       repainted_.erase(earlier);
       earlier = repainted_.begin();  // the larger rectangle may reach boxes passed before
     } else {
@@ -212,7 +241,7 @@ void SceneSurface::NoteRepainted(const QRect& region) {
     }
   }
   if (repainted_.size() == repainted_.capacity()) {
-    for (const QRect& earlier : repainted_) shown |= earlier;
+    for (const QRect& earlier : repainted_) shown = Around(shown, earlier);
     repainted_.clear();
   }
   repainted_.push_back(shown);
@@ -220,7 +249,16 @@ void SceneSurface::NoteRepainted(const QRect& region) {
 
 void SceneSurface::SetPicture(SceneItem item, const QImage& picture) {
   Slot(item).picture = picture.convertToFormat(QImage::Format_RGB32);
+  Slot(item).makePicture = nullptr;
   MarkBox(item);
+}
+
+void SceneSurface::SetPicture(SceneItem item, std::function<QImage()> make) {
+  if (Slot(item).visible) {
+    SetPicture(item, make());
+    return;
+  }
+  Slot(item).makePicture = std::move(make);
 }
 
 void SceneSurface::SetPlace(SceneItem item, int left, int top) {
@@ -239,8 +277,11 @@ void SceneSurface::SetSize(SceneItem item, int width, int height) {
 }
 
 void SceneSurface::SetVisible(SceneItem item, bool visible) {
-  if (Slot(item).visible == visible) return;
-  Slot(item).visible = visible;
+  ItemSlot& slot = Slot(item);
+  if (slot.visible == visible) return;
+  slot.visible = visible;
+  if (visible && slot.makePicture)
+    slot.picture = std::exchange(slot.makePicture, nullptr)().convertToFormat(QImage::Format_RGB32);
   MarkRegion(Slot(item).box);
 }
 
@@ -266,11 +307,12 @@ void SceneSurface::MarkBox(SceneItem item) {
 }
 
 void SceneSurface::MarkRegion(const QRect& region) {
-  const QRect clipped = region & SceneRect;
+  const bool upsideDown = region.width() < 0 || region.height() < 0;
+  const QRect clipped = Overlap(upsideDown ? region.normalized() : region, SceneRect);
   if (clipped.isEmpty()) return;
   for (QRect& marked : marked_) {
-    if (marked.contains(clipped)) return;
-    if (clipped.contains(marked)) {
+    if (Holds(marked, clipped)) return;
+    if (Holds(clipped, marked)) {
       marked = clipped;
       return;
     }
@@ -295,8 +337,8 @@ void SceneSurface::RepaintMarkedRegions() {
     marked_.erase(marked_.begin());
     QRect bounds = group_.front();
     for (auto box = marked_.begin(); box != marked_.end();) {
-      if (box->adjusted(-1, -1, 1, 1).intersects(bounds)) {
-        bounds |= *box;
+      if (Touch(*box, bounds)) {
+        bounds = Around(bounds, *box);
         group_.push_back(*box);
         marked_.erase(box);
         box = marked_.begin();  // the larger rectangle may reach boxes passed before
@@ -306,28 +348,51 @@ void SceneSurface::RepaintMarkedRegions() {
     }
     KeepOutsideGroup(bounds);
     Compose(bounds);
-    const PictureRows rows(screen_);
-    for (const KeptPixel& kept : kept_) rows[kept.y][kept.x] = kept.rgb;
+    PutBackOutsideGroup();
     NoteRepainted(bounds);
   }
 }
 
+// Between two rows where a box begins or ends, every row crosses the same boxes: the pixels
+// outside them lie in the same columns, found once for all these rows.
 void SceneSurface::KeepOutsideGroup(const QRect& bounds) {
+  keptAreas_.clear();
   kept_.clear();
   if (group_.size() == 1) return;
+  edges_.clear();
+  for (const QRect& box : group_) {
+    edges_.push_back(box.top());
+    edges_.push_back(box.bottom() + 1);
+  }
+  std::sort(edges_.begin(), edges_.end());
+  edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
   const PictureRows rows(screen_);
-  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-    // The boxes' spans in this row, left to right; what lies between and beside them is kept.
+  for (std::size_t band = 0; band + 1 < edges_.size(); ++band) {
+    const int top = edges_[band], bottom = edges_[band + 1] - 1;
     spans_.clear();
     for (const QRect& box : group_)
-      if (y >= box.top() && y <= box.bottom()) spans_.emplace_back(box.left(), box.right());
+      if (top >= box.top() && top <= box.bottom()) spans_.emplace_back(box.left(), box.right() + 1);
     std::sort(spans_.begin(), spans_.end());
+    const auto keep = [&](int left, int end) {
+      keptAreas_.push_back({top, bottom, left, end});
+      for (int y = top; y <= bottom; ++y) kept_.insert(kept_.end(), rows[y] + left, rows[y] + end);
+    };
     int x = bounds.left();
-    for (const auto& [left, right] : spans_) {
-      for (; x < left; ++x) kept_.push_back({x, y, rows[y][x]});
-      x = std::max(x, right + 1);
+    for (const auto& [left, end] : spans_) {
+      if (x < left) keep(x, left);
+      x = std::max(x, end);
     }
-    for (; x <= bounds.right(); ++x) kept_.push_back({x, y, rows[y][x]});
+    if (x <= bounds.right()) keep(x, bounds.right() + 1);
+  }
+}
+
+void SceneSurface::PutBackOutsideGroup() {
+  const PictureRows rows(screen_);
+  const QRgb* kept = kept_.data();
+  for (const KeptArea& area : keptAreas_) {
+    const int width = area.end - area.left;
+    for (int y = area.top; y <= area.bottom; ++y, kept += width)
+      std::copy(kept, kept + width, rows[y] + area.left);
   }
 }
 
@@ -356,7 +421,7 @@ void SceneSurface::Compose(const QRect& region) {
 void SceneSurface::ComposeBackground(const QRect& region) { FillBackground(PictureRows(screen_), region); }
 
 void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
-  const QRect area = slot.box & region;
+  const QRect area = Overlap(slot.box, region);
   if (area.isEmpty()) return;
   const QRect& box = slot.box;
   const PictureRows rows(screen_);
@@ -369,7 +434,9 @@ void SceneSurface::ComposeDisc(const ItemSlot& slot, const QRect& region) {
 }
 
 void SceneSurface::ComposePicture(const ItemSlot& slot, const QRect& region) {
-  const QRect area = QRect(slot.box.topLeft(), slot.picture.size()) & slot.box & region;
+  const QRect area = slot.picture.isNull()
+                         ? QRect()
+                         : Overlap(Overlap(QRect(slot.box.topLeft(), slot.picture.size()), slot.box), region);
   if (area.isEmpty()) return;
   const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
   const PictureRows rows(screen_);
@@ -382,7 +449,7 @@ void SceneSurface::ComposePicture(const ItemSlot& slot, const QRect& region) {
 void SceneSurface::ComposePaintBox(const ItemSlot& slot, const QRect& region) {
   if (!paintHandler_) return;
   canvas_.screenChanges_ = nullptr;
-  canvas_.clip_ = slot.box & region;
+  canvas_.clip_ = Overlap(slot.box, region);
   paintHandler_();
   canvas_.screenChanges_ = &drawn_;
   canvas_.clip_ = SceneRect;

@@ -127,6 +127,9 @@ class SceneSurface {
 
   // The picture of Image2, Image3 or Image4, shown unscaled at the item's top left.
   void SetPicture(SceneItem item, const QImage& picture);
+  // The same, made by `make` only when the item is first shown: the turn arrows wait for a turn,
+  // which many lessons never have.
+  void SetPicture(SceneItem item, std::function<QImage()> make);
   // Each change of place, size or visibility marks the boxes concerned; a change to the same
   // value marks nothing, and neither does anything done to a hidden item.
   void SetPlace(SceneItem item, int left, int top);
@@ -158,8 +161,9 @@ class SceneSurface {
   struct ItemSlot {
     QRect box;
     bool visible = true;
-    Colour colour = 0;  // markers only
-    QImage picture;     // pictures only, Format_RGB32
+    Colour colour = 0;                         // markers only
+    QImage picture;                            // pictures only, Format_RGB32
+    std::function<QImage()> makePicture = {};  // until the picture is first shown
     // Markers only: the pixels each row of the disc leaves out at either end, for the box's size.
     std::vector<int> discInsets = {};
   };
@@ -184,16 +188,19 @@ class SceneSurface {
   std::array<ItemSlot, 6> items_;
   std::array<SceneItem, 6> order_;
   std::vector<QRect> marked_;
-  // RepaintMarkedRegions' room: boxes composed together, their spans in a row, and the pixels
-  // around them that stay as they are.
-  struct KeptPixel {
-    int x, y;
-    QRgb rgb;
+  // RepaintMarkedRegions' room: boxes composed together, the rows where the boxes that a row
+  // crosses change, their spans in such a row, and the pixels around them that stay as they are:
+  // rows top to bottom, columns left to end, kept one after the other.
+  struct KeptArea {
+    int top, bottom, left, end;
   };
   void KeepOutsideGroup(const QRect& bounds);
+  void PutBackOutsideGroup();
   std::vector<QRect> group_;
+  std::vector<int> edges_;
   std::vector<std::pair<int, int>> spans_;
-  std::vector<KeptPixel> kept_;
+  std::vector<KeptArea> keptAreas_;
+  std::vector<QRgb> kept_;
   std::function<void()> paintHandler_;
   SceneCanvas canvas_;
 };

@@ -46,7 +46,7 @@ TEST(InitSimulation, LeavesTheMembersThatLaterHandlersSetAtZero) {
   EXPECT_EQ(state.ChartPrevX, 0);
   EXPECT_EQ(state.ChartPrevY, 0);
   EXPECT_EQ(state.FrameCornersView, FrameTable{});
-  EXPECT_TRUE(state.ChartBackground.pixels.empty());
+  EXPECT_TRUE(state.ChartBackground.Empty());
 }
 
 TEST(ResetMasses, GivesExactScalesHoweverOftenItRuns) {

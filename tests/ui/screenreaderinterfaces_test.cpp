@@ -161,6 +161,31 @@ class ScreenReaderInterfacesTest : public QObject {
     QCOMPARE(words->text(0, words->characterCount()).count(QStringLiteral("Formel: ")), 4);
   }
 
+  // A page not yet shown has no text; the text is there, visible and handed on, once it shows.
+  void aTextUnderAHiddenPictureWaitsForIt() {
+    QWidget window;
+    auto* page = new QWidget(&window);
+    auto* picture = new QWidget(page);
+    picture->setGeometry(20, 10, 200, 150);
+    page->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QTextEdit*> made;
+    LayTextUnderWhenShown(picture, QStringLiteral("Erklärungen"), InfoPageWords(),
+                          [&](QTextEdit* text) { made.append(text); });
+    QVERIFY(!page->findChild<QTextEdit*>());
+    page->show();
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(page->findChild<QTextEdit*>(), made.front());
+    QVERIFY(made.front()->isVisible());
+    QCOMPARE(made.front()->geometry(), picture->geometry());
+    QCOMPARE(made.front()->accessibleName(), QStringLiteral("Erklärungen"));
+    page->hide();
+    page->show();
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(page->findChildren<QTextEdit*>().size(), 1);
+  }
+
   // Qt reports the window activated when it loses the keyboard to a popup menu and again when
   // it gets it back, and Orca speaks the window's title each time. Qt learns of it from the
   // window's focus events, which reach the window unless a filter takes them.

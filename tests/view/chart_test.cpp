@@ -152,9 +152,14 @@ TEST_F(ChartRun, StartsWithTheEmbeddedPictureAndItsFullCopy) {
   EXPECT_EQ(canvas.Pixel(100, 100), White);
   EXPECT_EQ(state.ChartBackground.width, ChartWidth);
   EXPECT_EQ(state.ChartBackground.height, ChartControlHeight);
-  EXPECT_EQ(state.ChartBackground.pixels.size(), std::size_t{ChartWidth} * ChartControlHeight);
-  EXPECT_EQ(state.ChartBackground.pixels[202 * ChartWidth + 27], Black);
-  EXPECT_EQ(state.ChartBackground.pixels[407 * ChartWidth + 487], 0xFEFEFEu);
+  EXPECT_EQ(state.ChartBackground.Pixel(27, 202), Black);
+  EXPECT_EQ(state.ChartBackground.Pixel(487, 407), 0xFEFEFEu);
+  // A full copy: every pixel of the picture, and black in the row below it.
+  int differing = 0;
+  for (int y = 0; y < ChartControlHeight; ++y)
+    for (int x = 0; x < ChartWidth; ++x)
+      differing += state.ChartBackground.Pixel(x, y) != (y < ChartHeight ? canvas.Pixel(x, y) : Black);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(ChartRun, FirstSegmentRunsFromTheOriginToColumn28Row161) {

@@ -132,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                    s.MarkRegion({490, -5, 30, 10});
                  },
                  QRegion(490, 0, 10, 5)},
+        // Composed together, around a hole that keeps its pixels.
+        MarkCase{"BoxesAroundAHole",
+                 [](SceneSurface& s) {
+                   s.MarkRegion({100, 200, 10, 5});
+                   s.MarkRegion({110, 200, 10, 15});
+                   s.MarkRegion({100, 210, 10, 5});
+                 },
+                 QRegion(100, 200, 10, 5) + QRegion(110, 200, 10, 15) + QRegion(100, 210, 10, 5)},
         MarkCase{"ManyBoxes",
                  [](SceneSurface& s) {
                    for (int k = 0; k < 40; ++k) s.MarkRegion({12 * k, 17 * k, 3, 2});
@@ -172,6 +180,35 @@ TEST(SceneSurfaceTest, PicturesLieInPaintOrderClippedToTheirItem) {
   surface.RepaintMarkedRegions();
   EXPECT_EQ(ColourAt(surface.Screen(), 108, 608), Grey);
   EXPECT_EQ(CountColour(surface.Screen(), Transient), 120 * 120);
+}
+
+TEST(SceneSurfaceTest, APictureMadeWhenShownIsMadeOnceAndOnlyThen) {
+  SceneSurface surface;
+  int made = 0;
+  surface.SetPicture(SceneItem::Image3, [&] {
+    ++made;
+    return SolidPicture(120, 120, Transient);
+  });
+  EXPECT_FALSE(surface.HasMarkedRegions()) << "a hidden item's new picture shows nowhere";
+  surface.SetPlace(SceneItem::Image3, 100, 100);
+  surface.SetVisible(SceneItem::Image3, false);
+  EXPECT_EQ(made, 0);
+
+  surface.SetVisible(SceneItem::Image3, true);
+  surface.RepaintMarkedRegions();
+  EXPECT_EQ(CountColour(surface.Screen(), Transient), 120 * 120);
+  surface.SetVisible(SceneItem::Image3, false);
+  surface.SetVisible(SceneItem::Image3, true);
+  EXPECT_EQ(made, 1);
+
+  // An item that shows already has its picture made at once.
+  surface.SetPicture(SceneItem::Image2, [&] {
+    ++made;
+    return SolidPicture(321, 100, PictureColour);
+  });
+  EXPECT_EQ(made, 2);
+  surface.RepaintMarkedRegions();
+  EXPECT_EQ(ColourAt(surface.Screen(), 81, 576), PictureColour);
 }
 
 TEST(SceneSurfaceTest, PaintHandlerDrawsIntoTheComposedRegionOnly) {

@@ -17,7 +17,12 @@ KeyboardAccess::KeyboardAccess(QWidget& window, const std::vector<QWidget*>& con
   // Keys arrive at the window itself while no control has the focus.
   window.installEventFilter(this);
   page.page->installEventFilter(this);
-  if (page.reading) page.reading->installEventFilter(this);
+  if (page.reading) SetReading(page.reading);
+}
+
+void KeyboardAccess::SetReading(QWidget* reading) {
+  page_.reading = reading;
+  reading->installEventFilter(this);
 }
 
 namespace {

@@ -41,6 +41,8 @@ class KeyboardAccess : public QObject {
   // it. Runs after every handler, so that the handler's own steps finish first: "Drehen" shows
   // "Zurückdrehen" and disables it only in its next step.
   void SettleFocus();
+  // The page's text, once there is one.
+  void SetReading(QWidget* reading);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,7 +55,7 @@ class KeyboardAccess : public QObject {
 
   QWidget& window_;
   const std::vector<ButtonPair> pairs_;
-  const CoveringPage page_;
+  CoveringPage page_;
   QPointer<QPushButton> heir_;     // takes the focus when it is shown and enabled
   QPointer<QScrollBar> wheelBar_;  // the bar that the wheel turned last
   int wheelEighths_ = 0;           // its turn not yet worth a whole step, in eighths of a degree

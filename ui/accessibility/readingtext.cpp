@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTextEdit>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -31,7 +32,40 @@ class UnderPicture : public QObject {
   QTextEdit* text_;
 };
 
+// Lays the text under the picture when the picture is first shown, then goes.
+class WhenShown : public QObject {
+ public:
+  WhenShown(QWidget* picture, QString name, QString text, std::function<void(QTextEdit*)> made)
+      : QObject(picture),
+        picture_(picture),
+        name_(std::move(name)),
+        text_(std::move(text)),
+        made_(std::move(made)) {
+    picture->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && made_) {
+      picture_->removeEventFilter(this);
+      std::exchange(made_, nullptr)(LayTextUnder(picture_, name_, text_));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* picture_;
+  const QString name_, text_;
+  std::function<void(QTextEdit*)> made_;
+};
+
 }  // namespace
+
+void LayTextUnderWhenShown(QWidget* picture, const QString& name, const QString& text,
+                           std::function<void(QTextEdit*)> made) {
+  new WhenShown(picture, name, text, std::move(made));
+}
 
 QTextEdit* LayTextUnder(QWidget* picture, const QString& name, const QString& text) {
   auto* edit = new QTextEdit(picture->parentWidget());

@@ -9,6 +9,7 @@
 // picture as before, and a focus ring where the focus is.
 
 #include <QString>
+#include <functional>
 
 class QTextEdit;
 class QWidget;
@@ -16,6 +17,10 @@ class QWidget;
 // The text becomes a sibling of `picture`, below it, and follows its place and size. It takes
 // the focus by Tab and by the handlers; its caret moves by keys only.
 QTextEdit* LayTextUnder(QWidget* picture, const QString& name, const QString& text);
+// The same, once `picture` is first shown: a page that most lessons never open costs nothing at
+// start. `made` gets the text as soon as it is there, before anything can give it the focus.
+void LayTextUnderWhenShown(QWidget* picture, const QString& name, const QString& text,
+                           std::function<void(QTextEdit*)> made);
 
 // The information page's text with its formulas in words, for LayTextUnder.
 QString InfoPageWords();

@@ -33,10 +33,12 @@
 #include "ui/classroom/restoredwindowfitter.h"
 #include "ui/classroom/slowmotion.h"
 #include "ui/classroom/zoomcontrol.h"
+#include "ui/platform/controlfaces.h"
 #include "ui/platform/message.h"
 #include "ui/widgets/focusmark.h"
 #include "ui/widgets/outlinebox.h"
 #include "ui/widgets/pictureview.h"
+#include "ui/widgets/readoutedit.h"
 #include "ui/window/firstactivation.h"
 #include "ui/window/layoutplacement.h"
 #include "ui/window/spokenwords.h"
@@ -50,11 +52,9 @@ const QColor WindowColour(0x5D, 0x5D, 0x5D);
 const QColor PanelColour(0x41, 0x41, 0x41);
 const QColor FrameOutlineColour(0xC0, 0xC0, 0xC0);
 
-// The controls' face where the machine has it, else the closest sans-serif faces of the same widths.
 QFont ControlFont(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+  font.setFamilies(ControlFaces());
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
@@ -92,11 +92,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption) {
 
 // Every readout takes typing: a value typed there applies on Return (ReadoutEntry).
 QLineEdit* MakeReadout(QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setStyleSheet(
-      QStringLiteral("QLineEdit { border: 1px solid #000000; background: #FFFFFF; "
-                     "color: #000000; padding: 0 1px; }"));
-  return edit;
+  return new ReadoutEdit(parent);
 }
 
 QScrollBar* MakeScrollBar(QWidget* parent, BarRange range) {
@@ -186,8 +182,10 @@ void TForm1::CreateControls() {
   setCentralWidget(scroller);
 
   surface_.SetPicture(SceneItem::Image2, LoadResourcePicture(QStringLiteral(":/assets/telescope.bmp")));
-  surface_.SetPicture(SceneItem::Image3, LoadResourcePicture(QStringLiteral(":/assets/arrow_right.bmp")));
-  surface_.SetPicture(SceneItem::Image4, LoadResourcePicture(QStringLiteral(":/assets/arrow_left.bmp")));
+  surface_.SetPicture(SceneItem::Image3,
+                      [] { return LoadResourcePicture(QStringLiteral(":/assets/arrow_right.bmp")); });
+  surface_.SetPicture(SceneItem::Image4,
+                      [] { return LoadResourcePicture(QStringLiteral(":/assets/arrow_left.bmp")); });
   surface_.SetPaintHandler([this] { PaintBox1Paint(scene_); });
   // A window that has just been created has never been painted.
   surface_.MarkRegion(QRect(0, 0, SceneSurface::Width, SceneSurface::Height));
@@ -326,10 +324,11 @@ void TForm1::AddHelpers(const ControlTable& controls) {
       pairs.emplace_back(static_cast<QPushButton*>(control.widget),
                          static_cast<QPushButton*>(control.partner));
   }
-  // The information page's words for screen readers, under its picture.
-  QWidget* const pageWords = LayTextUnder(Image5, QStringLiteral("Erklärungen"), InfoPageWords());
   keyboard_ = std::make_unique<KeyboardAccess>(*this, KeyboardControls(), pairs,
-                                               CoveringPage{Panel3, Button8, Button9, pageWords});
+                                               CoveringPage{Panel3, Button8, Button9});
+  // The information page's words for screen readers, under its picture.
+  LayTextUnderWhenShown(Image5, QStringLiteral("Erklärungen"), InfoPageWords(),
+                        [this](QTextEdit* words) { keyboard_->SetReading(words); });
   connect(this, &TForm1::HandlerFinished, keyboard_.get(), &KeyboardAccess::SettleFocus);
   focusMark_ = std::make_unique<FocusMark>(this);
   connect(zoom_.get(), &ZoomControl::Zoomed, focusMark_.get(), &FocusMark::SetScale);
