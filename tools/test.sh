@@ -3,8 +3,8 @@
 # Sets up what testing needs when it is missing, builds, and runs every test headless: all tests in
 # the normal build, then all but the end-to-end tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Then the program alone in a fresh folder with tests and benchmarks off,
-# which needs neither GoogleTest nor Python. Last, the Windows build (its cross Qt made first when
-# the cache lacks it) and its tests under Wine.
+# which needs neither GoogleTest nor Python. Then the Windows build (its cross Qt made first when
+# the cache lacks it) and its tests under Wine. Last, the tests again on Debian 13.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh build run test e2e packaging
@@ -24,3 +24,8 @@ cmake --build build-program
 
 tools/windows/build.sh
 ctest --test-dir build --output-on-failure -L windows
+
+# Debian 13: the build and every test but the Windows ones once more, in a clean Debian 13 root
+# against its Qt 6.8, GCC 14 and Orca 48 (the root made once, about two minutes, and kept in
+# ~/.cache/binaerpulsar/roots/ like the Windows Qt).
+tools/test-in-root.sh trixie
