@@ -149,7 +149,9 @@ in_root dpkg-query -W -f="\${Package} \${Version} \${Status}\n" binaerpulsar
 
 echo "== Starting the menu entry under Xvfb"
 in_root apt-get install -y -qq --no-install-recommends xvfb openbox imagemagick x11-utils >/dev/null
-in_root bash -s "$app_id" <<'IN_ROOT'
+# A network namespace of its own: the root's Xvfb would else take a display number in use outside,
+# whose socket in the abstract namespace it then shares.
+in_root unshare --net bash -s "$app_id" <<'IN_ROOT'
 set -euo pipefail
 entry=/usr/share/applications/$1.desktop
 # The entry's command without field codes such as %f; the program takes no arguments anyway.

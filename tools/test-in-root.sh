@@ -42,6 +42,12 @@ cmake --build "build-$release" ${jobs:+--parallel "$jobs"}
 ctest --test-dir "build-$release" --output-on-failure -LE windows "$@"
 IN_ROOT
 )
-# The checkout may belong to someone other than root, which git inside would refuse to read.
-tools/debian-root.sh run "${binds[@]}" "$root" -- env GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory \
-  GIT_CONFIG_VALUE_0="*" bash -c "$in_root" in-root "$tree" "$release" "${PULSAR_JOBS:-}" "$@" </dev/null
+# Namespaces of its own keep the tests apart from those of the machine: the root has a /tmp of its
+# own, where an X server finds no lock of one outside and takes a display number in use there, whose
+# socket in the abstract namespace of the network it would then share; and Orca does not start while
+# it sees another Orca of the same user among the processes. The checkout may belong to someone other
+# than root, which git inside would refuse to read.
+tools/debian-root.sh run "${binds[@]}" "$root" -- \
+  unshare --net --pid --fork --mount-proc --propagation unchanged \
+  env GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="*" \
+  bash -c "$in_root" in-root "$tree" "$release" "${PULSAR_JOBS:-}" "$@" </dev/null
