@@ -17,7 +17,7 @@ void PlotSegment(benchmark::State& run, const SimulationState& state) {
   const int rows =
       std::abs(ChartPointOf(state, state.ChartTime, state.RadialVelocity).row - state.ChartPrevY);
   for (auto _ : run) {
-    const QRect written = PlotVelocitySegment(state, chart);
+    QRect written = PlotVelocitySegment(state, chart);
     benchmark::DoNotOptimize(written);
   }
   run.counters["rows"] = rows;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages of the sets named, when any of them is missing:
+# Installs the Debian packages of the sets named, when any of them is missing, or lists them:
 #
-#   tools/deps.sh SET...
+#   tools/deps.sh [--list] SET...
 #
 #   build      compiler, CMake and Ninja, Qt's development files, what the display check links
 #   run        what the program needs at run time beyond that: Qt's German texts, the layout's fonts
@@ -13,10 +13,14 @@
 #   windows    the Windows build and Wine
 #   web        the browser build (in a Debian 13 root) and its tests in Chromium and WebKitGTK
 #
-# PULSAR_SKIP_DEPS=1 skips it all, for a machine that has the packages and no sudo.
+# The names are the same on Debian 12 and 13. --list prints the packages, one a line, and installs
+# nothing (tools/test-in-root.sh makes a Debian 13 root with them). PULSAR_SKIP_DEPS=1 skips the
+# installing, for a machine that has the packages and no sudo.
 set -euo pipefail
-[ "${PULSAR_SKIP_DEPS:-0}" = 1 ] && exit 0
-[ $# -gt 0 ] || { echo "usage: tools/deps.sh SET... (build run test e2e measure packaging windows web)" >&2; exit 2; }
+list=
+[ "${1:-}" = --list ] && { list=yes; shift; }
+[ -n "$list" ] || [ "${PULSAR_SKIP_DEPS:-0}" != 1 ] || exit 0
+[ $# -gt 0 ] || { echo "usage: tools/deps.sh [--list] SET... (build run test e2e measure packaging windows web)" >&2; exit 2; }
 
 packages=()
 for set in "$@"; do
@@ -25,7 +29,8 @@ for set in "$@"; do
                       libwayland-dev) ;;
     run) packages+=(qt6-translations-l10n fonts-liberation fonts-dejavu-core) ;;
     test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 fonts-dejavu-extra clang-format
-                     locales-all) ;;  # the readout tests compare the German and the point-decimal formats
+                     locales-all  # the readout tests compare the German and the point-decimal formats
+                     git) ;;      # the source tests read the files git tracks
     e2e) packages+=(xvfb xauth openbox xdotool xclip x11-utils imagemagick procps
                     poppler-utils  # reads the printed PDF page back
                     weston qt6-wayland wl-clipboard
@@ -40,6 +45,11 @@ for set in "$@"; do
     *) echo "tools/deps.sh: no set named $set" >&2; exit 2 ;;
   esac
 done
+
+if [ -n "$list" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Orca, the screen reader, listening to a Desktop, and what it said.
 
-Orca 43 speaks German through speech-dispatcher and espeak-ng into ALSA's null device, so no sound
+Orca (43 on Debian 12, 48 on Debian 13) speaks German through speech-dispatcher and espeak-ng into ALSA's null device, so no sound
 card is needed. What it says is read from its debug log, where each utterance is a line
 
     12:12:35.194991 - SPEECH OUTPUT: 'Bildschirmleser an.'
@@ -40,13 +40,16 @@ PACKAGES = {
     "espeak-ng-data": "/usr/lib/*/espeak-ng-data/de_dict",
     "python3-speechd": "/usr/lib/python3/dist-packages/speechd/__init__.py",
     "locales-all": "/usr/lib/locale/de_DE.utf8/LC_MESSAGES",
+    "gir1.2-atspi-2.0": "/usr/lib/*/girepository-1.0/Atspi-2.0.typelib",
 }
 
-# Orca writes an utterance in quotes, then the voice: "SPEECH OUTPUT: 'Start Druckknopf.'{...}";
-# what it reads out with "say all" (keypad plus), a line at a time, as
-# "DEFAULT SAY ALL: [text | Erklärungen] 'Zwei Neutronensterne ...' (30-91, current: 30)".
-SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\})?\s*$"
-                         r"|SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current: \d+\)\s*$")
+# Orca writes an utterance in quotes, then the voice: "SPEECH OUTPUT: 'Start Druckknopf.'{...}"
+# (Orca 48 with the voice's family inside: "{'established': False, 'family': {...}}"); what it reads
+# out with "say all" (keypad plus), a line at a time, as
+# "DEFAULT SAY ALL: [text | Erklärungen] 'Zwei Neutronensterne ...' (30-91, current: 30)"
+# (Orca 48: "DEFAULT: SAY ALL: <Atspi.Accessible object at 0x...> '...' (30-91, current: 30)").
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{(?:[^{}]|\{[^{}]*\})*\})?\s*$"
+                         r"|SAY ALL: (?:\[.*?\]|<.*?>) '(.*)' \(\d+-\d+, current: \d+\)\s*$")
 LOCALE = "de_DE.UTF-8"
 
 SPEECH_DISPATCHER_SETTINGS = """\
@@ -66,6 +69,37 @@ from orca import debug
 if debug.debugFile:
     debug.debugFile.reconfigure(line_buffering=True)
 """
+
+
+# The German name of an AT-SPI role, as at-spi2-core translates it for Orca.
+ROLE_NAME = """\
+import gettext, sys, gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+name = Atspi.role_get_name(getattr(Atspi.Role, sys.argv[1]))
+print(gettext.translation("at-spi2-core", languages=["de"], fallback=True).gettext(name))
+"""
+
+
+def role_name(role):
+    """What Orca calls an AT-SPI role (PUSH_BUTTON) in German: at-spi2-core's word for it, which
+    Orca 43 on Debian 12 and Orca 48 on Debian 13 both speak ("Druckknopf" and "Knopf", from
+    at-spi2-core 2.46 and 2.56). None when the AT-SPI bindings are missing."""
+    try:
+        return subprocess.run(["/usr/bin/python3", "-c", ROLE_NAME, role], capture_output=True, text=True,
+                              check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return None
+
+
+def orca_version():
+    """The major version of the Orca installed (43 on Debian 12, 48 on Debian 13), or 0 without one."""
+    try:
+        output = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=30).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        return 0
+    found = re.search(r"(\d+)\.\d+", output)
+    return int(found.group(1)) if found else 0
 
 
 def missing_packages():

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -155,12 +156,35 @@ TEST_F(InstallTree, DesktopEntryIsValidAndStartsTheInstalledProgramWithItsIcon) 
   EXPECT_EQ(keys["Icon"], kAppId);
 }
 
+// The remarks of appstreamcli beyond its pedantic ones, one "tag detail" each ("url-homepage-missing").
+std::vector<std::string> ValidatorRemarks(const std::string& report) {
+  static const std::regex remark(R"(^\s*[EWI]: \S+ (.*\S)\s*$)");
+  std::vector<std::string> remarks;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch found;
+    if (std::regex_match(line, found, remark)) remarks.push_back(found[1].str());
+  }
+  return remarks;
+}
+
+// The metainfo names its developer in both forms, since AppStream 0.16 (Debian 12) knows only
+// <developer_name>, which AppStream 1.0 (Debian 13) has replaced with <developer>: each release's
+// validator remarks on the other's form. AppStream 1.0 also asks for a homepage, which the project
+// has not got: an address nobody here holds would send teachers to whoever does.
+const std::set<std::string> kKnownRemarks = {"unknown-tag developer", "developer-name-tag-deprecated",
+                                             "url-homepage-missing"};
+
 // validate-tree also finds the desktop entry that the metainfo launches.
 TEST_F(InstallTree, MetainfoIsValidAndNamesTheInstalledEntryAndProgram) {
   for (const std::string& check : {"validate --no-net --strict " + ShellQuoted(Metainfo().string()),
                                    "validate-tree --no-net --strict " + ShellQuoted(prefix_.string())}) {
     const CommandResult validation = RunCommand("appstreamcli " + check);
-    EXPECT_EQ(validation.exitCode, 0) << check << "\n" << validation.output;
+    std::vector<std::string> remarks = ValidatorRemarks(validation.output);
+    const auto known = std::erase_if(remarks, [](const std::string& r) { return kKnownRemarks.contains(r); });
+    EXPECT_EQ(remarks, std::vector<std::string>()) << check << "\n" << validation.output;
+    // --strict fails the validation (3) for those remarks alone.
+    EXPECT_EQ(validation.exitCode, known > 0 ? 3 : 0) << check << "\n" << validation.output;
   }
 
   const std::string metainfo = ReadText(Metainfo());

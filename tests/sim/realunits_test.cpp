@@ -75,7 +75,7 @@ TEST(RealUnits, AboveTheTimeAxisIsTowardsTheObserver) {
     SCOPED_TRACE(velocity);
     const ChartPoint point = ChartPointOf(state, 1, velocity);
     const ChartReading reading = ChartReadingAt(state, point.column, point.row);
-    EXPECT_EQ(point.row<ChartOriginRow, reading.kilometresPerSecond> 0);
+    EXPECT_EQ(reading.kilometresPerSecond > 0, point.row < ChartOriginRow);
     EXPECT_EQ(reading.kilometresPerSecond > 0, KilometresPerSecondTowardsObserver(velocity) > 0);
   }
   EXPECT_EQ(ChartReadoutText(ChartReadingAt(state, 100, 142), ","),

@@ -60,9 +60,10 @@ TEST(ResetMasses, GivesExactScalesHoweverOftenItRuns) {
 }
 
 TEST(ParameterSetters, StoreTheDoubleNearestToTheExtendedResult) {
+  using DoubleMember = double SimulationState::*;
   struct Case {
     void (*set)(SimulationState&, int);
-    double SimulationState::*member;
+    DoubleMember member;
     int position;
     double expected;
   };

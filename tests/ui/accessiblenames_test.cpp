@@ -3,9 +3,12 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -121,6 +124,33 @@ class AccessibleNamesTest : public QObject {
     QCOMPARE(reader->role(), role);
     // Every control says what it does, from its own description or its tooltip.
     QVERIFY(!reader->text(QAccessible::Description).isEmpty());
+  }
+
+  // Orca 48 reads a panel that the focus enters with every label in it that labels nothing ("Steuerung
+  // ( Grad ) Szene um 90° um die Hochachse ..."): each label of the window captions its controls, which
+  // keep their own names.
+  void everyLabelCaptionsItsControls() {
+    const QMap<QString, QStringList> captions = {
+        {"Label1", {"ScrollBar1"}},           {"Label2", {"Edit1"}},
+        {"Label5", {"Button10", "Button11"}}, {"Label6", {"RadioButton1", "RadioButton2"}},
+        {"Label7", {"Button10", "Button11"}}, {"Label8", {"ScrollBar4"}},
+        {"Label9", {"ScrollBar3"}},           {"Label10", {"Image5"}},
+    };
+    StartedForm form;
+    QMap<QString, QStringList> captioned;
+    for (QLabel* label : form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label\\d+$")))) {
+      QAccessibleInterface* reader = Interface(label);
+      QCOMPARE(reader->role(), QAccessible::StaticText);
+      QCOMPARE(reader->text(QAccessible::Name), label->text());
+      QVERIFY(reader->state().readOnly);
+      QStringList& controls = captioned[label->objectName()];
+      for (const auto& [control, relation] : reader->relations(QAccessible::Labelled)) {
+        controls << control->object()->objectName();
+        QVERIFY(control->relations(QAccessible::Label).isEmpty());
+      }
+      controls.sort();
+    }
+    QCOMPARE(captioned, captions);
   }
 
   void readoutsTellWhatTheyShow() {

@@ -62,6 +62,33 @@ class ScreenReaderInterfacesTest : public QObject {
     QCOMPARE(window.grab().toImage(), before);
   }
 
+  // Orca 48 speaks a notification's name as AT-SPI keeps it, which learns a new name only from a
+  // name-change event: with Qt 6.8 each sentence is reported as the new name before the
+  // notification is reported shown. (Qt 6.4 would hand Orca 43 an object for a new name, so there
+  // only the showing is reported, and Orca 43 asks for the name then; screenreader_test hears both.)
+  void eachAnnouncementIsRenamedBeforeItShows() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.4 passes on no accessibility event without a screen reader");
+#else
+    static QStringList reported;
+    reported.clear();
+    const QAccessible::UpdateHandler qts = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      if (event->accessibleInterface()->role() != QAccessible::Notification) return;
+      const QString name = event->accessibleInterface()->text(QAccessible::Name);
+      if (event->type() == QAccessible::NameChanged) reported << QStringLiteral("renamed ") + name;
+      if (event->type() == QAccessible::ObjectShow) reported << QStringLiteral("shown ") + name;
+    });
+    QWidget window;
+    Announcer announcer(window);
+    announcer.Say(QStringLiteral("Lauf 1 gestartet, Kurve schwarz"));
+    announcer.Say(QStringLiteral("Angehalten nach 2,4 Umläufen"));
+    QAccessible::installUpdateHandler(qts);
+    QCOMPARE(reported,
+             QStringList({"renamed Lauf 1 gestartet, Kurve schwarz", "shown Lauf 1 gestartet, Kurve schwarz",
+                          "renamed Angehalten nach 2,4 Umläufen", "shown Angehalten nach 2,4 Umläufen"}));
+#endif
+  }
+
   // Without a screen reader there is nobody to wait for: the program ends at once.
   void aLastWordDelaysNothingWithoutAScreenReader() {
     QWidget window;

@@ -157,7 +157,7 @@ TEST(MeasurementsCsv, VelocityInKilometresPerSecondTowardsTheObserver) {
     const int row = fields[11].toInt();
     EXPECT_NEAR(real, 2.155005 * model, 0.001) << i;
     if (row != 202) {
-      EXPECT_EQ(row<202, real> 0) << i;
+      EXPECT_EQ(real > 0, row < 202) << i;
     }
     above += row < 202;
     below += row > 202;

@@ -127,10 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"NewPicture",
                  [](SceneSurface& s) { s.SetPicture(SceneItem::Image2, SolidPicture(326, 100, 0)); },
                  QRegion(81, 576, 321, 100)},
-        MarkCase{"ClippedToTheScene",
-                 [](SceneSurface& s) {
-                   s.MarkRegion({490, -5, 30, 10});
-                 },
+        MarkCase{"ClippedToTheScene", [](SceneSurface& s) { s.MarkRegion(QRect(490, -5, 30, 10)); },
                  QRegion(490, 0, 10, 5)},
         // Composed together, around a hole that keeps its pixels.
         MarkCase{"BoxesAroundAHole",

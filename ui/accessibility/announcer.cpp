@@ -67,6 +67,10 @@ bool Announcer::eventFilter(QObject*, QEvent* event) {
 
 void Announcer::Say(const QString& sentence) {
   notice_->setProperty(SentenceProperty, sentence);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleEvent renamed(notice_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+#endif
   QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

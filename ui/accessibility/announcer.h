@@ -8,6 +8,11 @@
 // does speak a notification whenever one is shown, by its role and name: "Benachrichtigung Lauf 3
 // gestartet, Kurve blau." So the announcer owns a hidden, empty widget that screen readers see as
 // a notification, names it with the sentence and reports it shown, without showing it.
+//
+// Orca 48 speaks it the same way, but takes the name from what AT-SPI keeps of the object, which
+// a new name reaches only by a name-change event: without one it would speak the first sentence
+// ever after. Qt 6.8's bridge passes the new name on as a text, so there the announcer reports
+// the name changed before it reports the notification shown.
 
 #include <QObject>
 #include <QString>

@@ -3,9 +3,12 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QLabel>
+#include <QList>
 #include <QScrollBar>
 #include <functional>
 
+#include "ui/accessibility/captioninterface.h"
 #include "ui/accessibility/describedpictureinterface.h"
 #include "ui/accessibility/readoutbarinterface.h"
 
@@ -36,7 +39,9 @@ void UseOwnInterface(QWidget* widget, InterfaceMaker maker) {
 }  // namespace
 
 void DescribeControls(const ControlTable& controls) {
+  QHash<QLabel*, QList<QWidget*>> captioned;
   for (const ControlDescription& control : controls) {
+    for (QLabel* caption : control.captions) captioned[caption].append(control.widget);
     QWidget* const widget = control.widget;
     if (!control.name.isEmpty()) widget->setAccessibleName(control.name);
     if (!control.description.isEmpty()) widget->setAccessibleDescription(control.description);
@@ -56,5 +61,10 @@ void DescribeControls(const ControlTable& controls) {
     } else if (control.role == ControlRole::Picture) {
       UseOwnInterface(widget, [widget] { return new QAccessibleWidget(widget, QAccessible::Graphic); });
     }
+  }
+  for (auto caption = captioned.cbegin(); caption != captioned.cend(); ++caption) {
+    UseOwnInterface(caption.key(), [label = caption.key(), controls = caption.value()] {
+      return new CaptionInterface(label, controls);
+    });
   }
 }

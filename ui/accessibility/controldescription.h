@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 enum class ControlRole {
@@ -32,11 +33,14 @@ struct ControlDescription {
   QString unit = {};
   // Pictures that can take the focus: what they show now, in words.
   std::function<QString()> describe = {};
+  // The labels beside it that say for sighted users what it is for; a label may caption more
+  // than one control.
+  std::vector<QLabel*> captions = {};
 };
 
 using ControlTable = std::vector<ControlDescription>;
 
 // Sets every control's screen-reader name and description and tooltip; scroll bars
-// tell screen readers their value as their readout shows it, and described pictures what they
-// show.
+// tell screen readers their value as their readout shows it, described pictures what they
+// show, and captions which controls they label.
 void DescribeControls(const ControlTable& controls);

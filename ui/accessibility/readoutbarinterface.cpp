@@ -32,6 +32,14 @@ QString ReadoutBarInterface::text(QAccessible::Text kind) const {
   return kind == QAccessible::Value ? Spoken(Bar()->value()) : QAccessibleWidget::text(kind);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+QAccessible::State ReadoutBarInterface::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.editable = true;
+  return state;
+}
+#endif
+
 QString ReadoutBarInterface::Spoken(int position) const {
   QString shown = readout_(position);
   shown.remove(DegreeSign);

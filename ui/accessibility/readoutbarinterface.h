@@ -8,6 +8,10 @@
 // Orca presents by its text, at focus and at each value change: so the bar shows itself as a spin
 // box whose text is the readout. Its numeric value stays the readout's number, for tools that
 // read or set it. The name and description are the bar's own.
+//
+// Orca 48 keeps the text of an object that is not editable for two seconds and speaks a step
+// within them with the text of the one before. A spin box's text is editable, Qt's own as well:
+// with Qt 6.8, which Orca 48 comes with, the bar says so too.
 
 #include <QAccessibleWidget>
 #include <QString>
@@ -29,6 +33,9 @@ class ReadoutBarInterface : public QAccessibleWidget,
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text kind) const override;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessible::State state() const override;
+#endif
 
   // The text a screen reader speaks for a bar position: "0,62", "179 Grad".
   QString Spoken(int position) const;
