@@ -91,9 +91,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption) {
 }
 
 // Every readout takes typing: a value typed there applies on Return (ReadoutEntry).
-QLineEdit* MakeReadout(QWidget* parent) {
-  return new ReadoutEdit(parent);
-}
+QLineEdit* MakeReadout(QWidget* parent) { return new ReadoutEdit(parent); }
 
 QScrollBar* MakeScrollBar(QWidget* parent, BarRange range) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
