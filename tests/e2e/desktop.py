@@ -391,6 +391,12 @@ def run_test_module(settings, description):
     arguments, rest = parser.parse_known_args()
     settings.program = os.path.abspath(arguments.program)
     settings.assets = os.path.abspath(arguments.assets)
-    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-e2e-"))
+    run_tests(settings, arguments.work_dir, "binaerpulsar-e2e-", rest)
+
+
+def run_tests(settings, work_dir, prefix, argv):
+    """Runs the calling module's test cases with the remaining command line, in the work folder named
+    or a new one."""
+    settings.work_dir = os.path.abspath(work_dir or tempfile.mkdtemp(prefix=prefix))
     os.makedirs(settings.work_dir, exist_ok=True)
-    unittest.main(module="__main__", argv=[sys.argv[0], *rest], verbosity=2)
+    unittest.main(module="__main__", argv=[sys.argv[0], *argv], verbosity=2)

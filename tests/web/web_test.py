@@ -17,14 +17,14 @@ import base64
 import os
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, Site, engine_missing  # noqa: E402
-from desktop import BUTTON_ON_CHART, CHART, CONTROLS, PLACES, SCENE, Desktop, Picture, Program, centre, wait_until  # noqa: E402
+from desktop import (BUTTON_ON_CHART, CHART, CONTROLS, PLACES, SCENE, Desktop, Picture, Program, centre,  # noqa: E402
+                     run_tests, wait_until)
 
 SKIPPED = 77
 TRACK = 0x808080
@@ -389,9 +389,7 @@ def main():
     if missing:
         print(f"skipped: {settings.engine} is missing ({missing}; tools/deps.sh web installs it)")
         sys.exit(SKIPPED)
-    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-web-"))
-    os.makedirs(settings.work_dir, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    run_tests(settings, arguments.work_dir, "binaerpulsar-web-", rest)
 
 
 if __name__ == "__main__":

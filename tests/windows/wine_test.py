@@ -17,12 +17,12 @@ import glob
 import os
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import BUTTON_ON_CHART, CAPTION, CHART, CONTROLS, SCENE, Desktop, Picture, Program, wait_until  # noqa: E402
+from desktop import (BUTTON_ON_CHART, CAPTION, CHART, CONTROLS, SCENE, Desktop, Picture, Program,  # noqa: E402
+                     run_tests, wait_until)
 
 SKIPPED = 77
 TRACK = 0x808080
@@ -226,9 +226,7 @@ def main():
         print(f"Skipped: no Windows build ({settings.program} is missing). tools/windows/build.sh makes it "
               "(the first time with the cross Qt, about 20 minutes on two cores).")
         sys.exit(SKIPPED)
-    settings.work_dir = os.path.abspath(arguments.work_dir or tempfile.mkdtemp(prefix="binaerpulsar-wine-"))
-    os.makedirs(settings.work_dir, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    run_tests(settings, arguments.work_dir, "binaerpulsar-wine-", rest)
 
 
 if __name__ == "__main__":
