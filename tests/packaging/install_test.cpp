@@ -170,10 +170,8 @@ std::vector<std::string> ValidatorRemarks(const std::string& report) {
 
 // The metainfo names its developer in both forms, since AppStream 0.16 (Debian 12) knows only
 // <developer_name>, which AppStream 1.0 (Debian 13) has replaced with <developer>: each release's
-// validator remarks on the other's form. AppStream 1.0 also asks for a homepage, which the project
-// has not got: an address nobody here holds would send teachers to whoever does.
-const std::set<std::string> kKnownRemarks = {"unknown-tag developer", "developer-name-tag-deprecated",
-                                             "url-homepage-missing"};
+// validator remarks on the other's form.
+const std::set<std::string> kOtherReleasesForm = {"unknown-tag developer", "developer-name-tag-deprecated"};
 
 // validate-tree also finds the desktop entry that the metainfo launches.
 TEST_F(InstallTree, MetainfoIsValidAndNamesTheInstalledEntryAndProgram) {
@@ -181,10 +179,11 @@ TEST_F(InstallTree, MetainfoIsValidAndNamesTheInstalledEntryAndProgram) {
                                    "validate-tree --no-net --strict " + ShellQuoted(prefix_.string())}) {
     const CommandResult validation = RunCommand("appstreamcli " + check);
     std::vector<std::string> remarks = ValidatorRemarks(validation.output);
-    const auto known = std::erase_if(remarks, [](const std::string& r) { return kKnownRemarks.contains(r); });
+    const auto otherForm =
+        std::erase_if(remarks, [](const std::string& r) { return kOtherReleasesForm.contains(r); });
     EXPECT_EQ(remarks, std::vector<std::string>()) << check << "\n" << validation.output;
-    // --strict fails the validation (3) for those remarks alone.
-    EXPECT_EQ(validation.exitCode, known > 0 ? 3 : 0) << check << "\n" << validation.output;
+    // --strict fails the validation (3) for that remark alone.
+    EXPECT_EQ(validation.exitCode, otherForm > 0 ? 3 : 0) << check << "\n" << validation.output;
   }
 
   const std::string metainfo = ReadText(Metainfo());
