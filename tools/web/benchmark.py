@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How fast the browser build runs, in Chromium and in WebKitGTK (the engine of Safari): the time from
-the start of loading to the first full picture (the orbit tracks drawn), and the orbit ticks per second
-over 10 seconds of a run, each at full speed and with the processor slowed down four times, as on an
-old tablet. Chromium slows its page down itself (its DevTools' CPU throttling); WebKitGTK's web
-process, which runs the page, gets a quarter of one core in a cgroup of its own (as root). Not a test: the figures go to the standard output.
+the start of loading to the first full picture (the orbit tracks drawn), the orbit ticks per second
+over 10 seconds of a run, and then, the orbit still running, the scene's turn by 90° and back. For
+each turn: the frames the program drew and their rate, the rate of those that reached an animation
+frame of the page (the others were drawn over before the browser showed them), the orbit ticks per
+second between the turn's first and last frame, and that time. The program draws a turn's 50 frames
+(51 back) 50 ms apart, 20 a second for about 2.5 s, and ticks the orbit every 10 ms, 100 a second.
+All at full speed and with the processor slowed down four times, as on an old tablet. Chromium slows
+its page down itself (its DevTools' CPU throttling); WebKitGTK's web process, which runs the page,
+gets a quarter of one core in a cgroup of its own (as root). Not a test: the figures go to the
+standard output.
 
     BINAERPULSAR_LAYOUT=build/tests/e2e/layout.json tools/web/benchmark.py [--site build-web/binaerpulsar]
 """
@@ -39,6 +45,26 @@ const watch = () => {
 };
 watch();
 """
+
+# Counts, turn by turn, the animation frames at which the program had drawn another frame of the
+# turn since the one before: the frames the page can have shown.
+WATCH_TURN_FRAMES = """
+const figures = window.binaerpulsarStatistics;
+const shown = window.turnFramesShown = [];
+let drawn = 0;
+const watch = () => {
+  const turns = figures.turns || [];
+  const now = turns.reduce((sum, turn) => sum + turn.frames, 0);
+  if (now !== drawn) {
+    shown[turns.length - 1] = (shown[turns.length - 1] || 0) + 1;
+    drawn = now;
+  }
+  requestAnimationFrame(watch);
+};
+watch();
+"""
+
+TURN_SECONDS = 2.45  # 50 frames 50 ms apart
 
 
 class SlowedDown:
@@ -103,11 +129,24 @@ def measure(engine, rate, site, work_dir):
         time.sleep(1)
         browser.click(*centre(CONTROLS["Start"]))
         time.sleep(10)
-        browser.click(*centre(CONTROLS["Stop"]))
-        time.sleep(0.5)
         figures = browser.run("return window.binaerpulsarStatistics;")
-        seconds = (figures["last"] - figures["first"]) / 1000
-        return first / 1000, (figures["ticks"] - 1) / seconds, figures["ticks"], seconds
+        running = (figures["ticks"] - 1) / ((figures["last"] - figures["first"]) / 1000)
+        browser.run(WATCH_TURN_FRAMES)
+        turns = []
+        for number, caption in enumerate(("Drehen", "Zurückdrehen")):
+            browser.click(*centre(CONTROLS[caption]))
+            # Asked rarely, and only once the turn should be over: each question takes the page's time.
+            time.sleep(TURN_SECONDS)
+            turn = wait_until(lambda: browser.run(
+                "const turn = (window.binaerpulsarStatistics.turns || [])[arguments[0]];"
+                "return turn && turn.ended && Object.assign({shown: window.turnFramesShown[arguments[0]]}, turn);",
+                number), 120, f"the end of the turn ({caption})", 0.25)
+            seconds = (turn["last"] - turn["first"]) / 1000
+            turns.append(((turn["frames"] - 1) / seconds, (turn["shown"] - 1) / seconds,
+                          (turn["ticksAtLast"] - turn["ticksAtFirst"]) / seconds, turn["frames"], seconds))
+            time.sleep(0.5)
+        browser.click(*centre(CONTROLS["Stop"]))
+        return first / 1000, running, turns
     finally:
         if slowed:
             slowed.end()
@@ -121,14 +160,18 @@ def main():
     arguments = parser.parse_args()
     site = Site(os.path.abspath(arguments.site))
     work_dir = tempfile.mkdtemp(prefix="binaerpulsar-web-benchmark-")
-    print(f"{'engine':10} {'slowed':>6} {'first picture':>14} {'ticks/s':>8} {'ticks':>6} {'over':>7}")
+    turn_heading = f"{'frames':>6} {'frames/s':>8} {'shown/s':>7} {'ticks/s':>7} {'over':>7}"
+    print(f"{'':10} {'':6} {'':14} {'running':>8}   {'turn by 90°':^40}   {'turn back':^40}")
+    print(f"{'engine':10} {'slowed':>6} {'first picture':>14} {'ticks/s':>8}   {turn_heading}   {turn_heading}")
     for engine in arguments.engines:
         if engine_missing(engine):
             print(f"{engine:10} missing: {engine_missing(engine)}")
             continue
         for rate in (1, 4):
-            first, rate_shown, ticks, seconds = measure(engine, rate, site, work_dir)
-            print(f"{engine:10} {rate:>5}× {first:>12.2f} s {rate_shown:>8.1f} {ticks:>6} {seconds:>5.2f} s", flush=True)
+            first, running, turns = measure(engine, rate, site, work_dir)
+            shown = "   ".join(f"{frames:>6} {frame_rate:>8.1f} {shown_rate:>7.1f} {tick_rate:>7.1f} {seconds:>5.2f} s"
+                               for frame_rate, shown_rate, tick_rate, frames, seconds in turns)
+            print(f"{engine:10} {rate:>5}× {first:>12.2f} s {running:>8.1f}   {shown}", flush=True)
     site.stop()
 
 
