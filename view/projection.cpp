@@ -2,6 +2,7 @@
 #include "view/projection.h"
 
 #include <cmath>
+#include <optional>
 
 #include "sim/nearest.h"
 
@@ -11,13 +12,27 @@ constexpr long double EyeDistance = 2000;
 constexpr long double CentreX = 250;
 constexpr long double CentreY = 250;
 
+// Doubles first, since long double is slow where it is done in software (in the browser): Nearest(q)
+// of a q that `close` misses by less than `slack` is the integer nearest to `close` unless a tie lies
+// within the slack, and only then is q computed. Each slack is over a thousand times the worst error
+// of the few double operations that give `close`.
+std::optional<int> NearestIfClear(double close, double slack) {
+  if (!(std::fabs(close) < 0x1p30)) return std::nullopt;
+  const double below = std::floor(close);
+  const double above = close - below;  // exact
+  if (std::fabs(above - 0.5) <= slack) return std::nullopt;
+  return static_cast<int>(below) + (above > 0.5);
+}
+
 }  // namespace
 
 ViewProjection::ViewProjection(const SimulationState& state)
     : cosInclination_(std::cos(static_cast<long double>(state.Inclination))),
       sinInclination_(std::sin(static_cast<long double>(state.Inclination))),
       cosViewTurn_(std::cos(static_cast<long double>(state.ViewTurn))),
-      sinViewTurn_(std::sin(static_cast<long double>(state.ViewTurn))) {}
+      sinViewTurn_(std::sin(static_cast<long double>(state.ViewTurn))),
+      cosViewTurnRounded_(static_cast<double>(cosViewTurn_)),
+      sinViewTurnRounded_(static_cast<double>(sinViewTurn_)) {}
 
 InclinedPoint ViewProjection::Incline(double x, double y, double z) const {
   return {x, static_cast<double>(cosInclination_ * y - sinInclination_ * z),
@@ -30,8 +45,11 @@ ScenePixel ViewProjection::ProjectInclined(const InclinedPoint& point) const {
 }
 
 std::pair<int, int> ViewProjection::TurnInclined(const InclinedPoint& point) const {
-  return {Nearest(cosViewTurn_ * point.x - sinViewTurn_ * point.a),
-          Nearest(sinViewTurn_ * point.x + cosViewTurn_ * point.a)};
+  const double slack = 0x1p-40 * (1 + std::fabs(point.x) + std::fabs(point.a));
+  const auto h = NearestIfClear(cosViewTurnRounded_ * point.x - sinViewTurnRounded_ * point.a, slack);
+  const auto d = NearestIfClear(sinViewTurnRounded_ * point.x + cosViewTurnRounded_ * point.a, slack);
+  return {h ? *h : Nearest(cosViewTurn_ * point.x - sinViewTurn_ * point.a),
+          d ? *d : Nearest(sinViewTurn_ * point.x + cosViewTurn_ * point.a)};
 }
 
 ScenePixel ProjectPoint(const SimulationState& state, double x, double y, double z) {
@@ -64,3 +82,16 @@ long double PerspectiveFactor(int d) { return d / EyeDistance + 1; }
 int PerspectiveColumn(int h, long double factor) { return Nearest(h / factor + CentreX); }
 
 int PerspectiveRow(long double v, long double factor) { return Nearest(CentreY - v / factor); }
+
+int PerspectiveColumn(int h, long double factor, double rounded) {
+  const double shift = h / rounded;
+  const auto column =
+      NearestIfClear(shift + static_cast<double>(CentreX), 0x1p-40 * (251 + std::fabs(shift)));
+  return column ? *column : PerspectiveColumn(h, factor);
+}
+
+int PerspectiveRow(double v, long double factor, double rounded) {
+  const double shift = v / rounded;
+  const auto row = NearestIfClear(static_cast<double>(CentreY) - shift, 0x1p-40 * (251 + std::fabs(shift)));
+  return row ? *row : PerspectiveRow(v, factor);
+}

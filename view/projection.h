@@ -37,6 +37,7 @@ class ViewProjection {
 
  private:
   long double cosInclination_, sinInclination_, cosViewTurn_, sinViewTurn_;
+  double cosViewTurnRounded_, sinViewTurnRounded_;  // rounded to doubles, see NearestIfClear
 };
 
 ScenePixel ProjectPoint(const SimulationState& state, double x, double y, double z);
@@ -52,27 +53,32 @@ ScenePixel ApplyPerspective(int h, int d, long double v);
 long double PerspectiveFactor(int d);
 int PerspectiveColumn(int h, long double factor);
 int PerspectiveRow(long double v, long double factor);
+// The same, given the factor rounded to a double as well, which settles the pixel faster.
+int PerspectiveColumn(int h, long double factor, double rounded);
+int PerspectiveRow(double v, long double factor, double rounded);
 
 // ApplyPerspective for a run of points whose depth and column mostly repeat from one to the
 // next, as along a track: the factor is kept while the depth stays, the column while both stay.
 class RepeatingPerspective {
  public:
-  ScenePixel Apply(int h, int d, long double v) {
+  ScenePixel Apply(int h, int d, double v) {
     if (d != depth_ || !known_) {
       depth_ = d;
       factor_ = PerspectiveFactor(d);
+      rounded_ = static_cast<double>(factor_);
       across_ = h;
-      column_ = PerspectiveColumn(h, factor_);
+      column_ = PerspectiveColumn(h, factor_, rounded_);
       known_ = true;
     } else if (h != across_) {
       across_ = h;
-      column_ = PerspectiveColumn(h, factor_);
+      column_ = PerspectiveColumn(h, factor_, rounded_);
     }
-    return {column_, PerspectiveRow(v, factor_)};
+    return {column_, PerspectiveRow(v, factor_, rounded_)};
   }
 
  private:
   bool known_ = false;
   int depth_ = 0, across_ = 0, column_ = 0;
   long double factor_ = 1;
+  double rounded_ = 1;
 };

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+
+#include "sim/nearest.h"
 
 void PrintTo(const ScenePixel& pixel, std::ostream* out) { *out << "(" << pixel.x << ", " << pixel.y << ")"; }
 
@@ -131,6 +134,39 @@ TEST(ApplyPerspectiveTest, DepthShrinksBehindAndGrowsInFront) {
   EXPECT_EQ(ApplyPerspective(100, 0, 100), (ScenePixel{350, 150}));
   EXPECT_EQ(ApplyPerspective(100, 2000, 100), (ScenePixel{300, 200}));
   EXPECT_EQ(ApplyPerspective(100, -1000, 100), (ScenePixel{450, 50}));
+}
+
+// The tracks settle their pixels in doubles first: each must be the one long double gives, the
+// ties above all, where a double's rounding tips the value to one side.
+TEST(RepeatingPerspectiveTest, LandsWhereApplyPerspectiveDoes) {
+  // Factors 0.0005, 0.25, 0.5, 0.96 (108 / 0.96 is a tie), 1, 1.2, 2 and 51.
+  for (const int d : {-1999, -1500, -1000, -80, 0, 400, 2000, 100000}) {
+    RepeatingPerspective view;
+    for (int h = -1000; h <= 1000; ++h) {
+      for (const double v : {h * 1.0, h / 2.0, -h / 4.0 - 0.5, h / 3.0}) {
+        ASSERT_EQ(view.Apply(h, d, v), ApplyPerspective(h, d, v)) << "h " << h << ", d " << d << ", v " << v;
+      }
+    }
+  }
+}
+
+TEST(ViewProjectionTest, TurnsWhereLongDoubleDoes) {
+  for (const double viewTurn :
+       {0.0, Turned, static_cast<double>(PiOver100), static_cast<double>(Pi / 6), -2.0}) {
+    const ViewProjection projection(AtAngles(45, viewTurn));
+    const long double cosine = std::cos(static_cast<long double>(viewTurn));
+    const long double sine = std::sin(static_cast<long double>(viewTurn));
+    // Halves and quarters: ties at every angle that leaves one of them whole.
+    for (int i = -400; i <= 400; ++i) {
+      for (const double a : {i / 4.0, -i / 2.0, i * 12.25, 0.5}) {
+        const InclinedPoint point{i / 2.0, a, 0};
+        const std::pair<int, int> expected{Nearest(cosine * point.x - sine * point.a),
+                                           Nearest(sine * point.x + cosine * point.a)};
+        ASSERT_EQ(projection.TurnInclined(point), expected)
+            << "view turn " << viewTurn << ", x " << point.x << ", a " << point.a;
+      }
+    }
+  }
 }
 
 TEST(TurnFrameCornersTest, LeavesTheModelCornersAlone) {
