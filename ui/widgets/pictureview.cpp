@@ -1,8 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/pictureview.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+
+namespace {
+
+// Qt blends a picture in RGB32 into a backing store in RGBA8888, as the browser's is, pixel by pixel
+// through 16 bits a channel; the same opaque pixels in RGBX8888 it copies row by row. Whether this
+// painter draws into such a store, unscaled, where the copy is all it takes.
+bool CopiesRowsOnlyFromRgbx(QPainter& painter, const QImage& picture) {
+  const QPaintDevice* target = painter.paintEngine()->paintDevice();
+  return picture.format() == QImage::Format_RGB32 && target && target->devType() == QInternal::Image &&
+         static_cast<const QImage*>(target)->format() == QImage::Format_RGBA8888 &&
+         painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
+}  // namespace
 
 // The view paints all of itself, the background beside the picture included, so Qt need not paint
 // the widgets below it first: with the chart's one row of background, every segment would
@@ -53,6 +68,12 @@ void PictureView::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, scale_ * devicePixelRatioF() < 1);
   if (scale_ == 1) {
     const QRect area = event->rect() & picture_->rect();
+    if (!area.isEmpty() && CopiesRowsOnlyFromRgbx(painter, *picture_)) {
+      const QImage part(picture_->constScanLine(area.top()) + area.left() * 4, area.width(), area.height(),
+                        picture_->bytesPerLine(), QImage::Format_RGB32);
+      painter.drawImage(area.topLeft(), part.convertToFormat(QImage::Format_RGBX8888));
+      return;
+    }
     painter.drawImage(area, *picture_, area);
     return;
   }
