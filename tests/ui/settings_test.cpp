@@ -140,7 +140,7 @@ class SettingsTest : public QObject {
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(QToolTip::isVisible());
     QToolTip::hideText();
-    struct stat status {};
+    struct stat status = {};
     QCOMPARE(stat(QFile::encodeName(SettingsFile()).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
   }

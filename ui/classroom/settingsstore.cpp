@@ -39,7 +39,7 @@ QByteArray ReadPlainFile(const QString& path) {
   const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return {};
   QByteArray content;
-  struct stat status {};
+  struct stat status = {};
   if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= LargestFile) {
     content.resize(static_cast<qsizetype>(status.st_size));
     qsizetype got = 0;
