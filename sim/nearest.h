@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 // q rounded to the nearest integer, a half going to the even neighbour, plus `offset`, exact
 // wherever the sum fits a 32-bit integer. Beyond that range the result saturates at the nearer
@@ -19,4 +20,19 @@ inline std::int32_t Nearest(long double q, std::int32_t offset = 0) {
   if (!(q < WideLimit)) return q > 0 ? Highest : Lowest;
   if (q <= -WideLimit) return Lowest;
   return static_cast<std::int32_t>(std::clamp<long long>(std::llrint(q) + offset, Lowest, Highest));
+}
+
+// Nearest(q) for a q that is slow to compute (long double is done in software in the browser),
+// given `close`, a double that misses q by far less than NearSlack: a few double operations on
+// values below NearRange do. The integer nearest to `close`, or nothing where a tie lies within the
+// slack and only q can tell.
+inline constexpr double NearRange = 0x1p20;
+inline constexpr double NearSlack = 0x1p-20;  // over a thousand times such operations' error there
+inline std::optional<std::int32_t> NearestIfClear(double close) {
+  if (!(std::fabs(close) < NearRange)) return std::nullopt;
+  std::int32_t below = static_cast<std::int32_t>(close);  // towards zero, then down: floor inline
+  below -= below > close;
+  const double above = close - below;  // exact
+  if (std::fabs(above - 0.5) <= NearSlack) return std::nullopt;
+  return below + (above > 0.5);
 }

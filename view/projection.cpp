@@ -9,20 +9,6 @@
 namespace {
 
 constexpr long double EyeDistance = 2000;
-constexpr long double CentreX = 250;
-constexpr long double CentreY = 250;
-
-// Doubles first, since long double is slow where it is done in software (in the browser): Nearest(q)
-// of a q that `close` misses by less than `slack` is the integer nearest to `close` unless a tie lies
-// within the slack, and only then is q computed. Each slack is over a thousand times the worst error
-// of the few double operations that give `close`.
-std::optional<int> NearestIfClear(double close, double slack) {
-  if (!(std::fabs(close) < 0x1p30)) return std::nullopt;
-  const double below = std::floor(close);
-  const double above = close - below;  // exact
-  if (std::fabs(above - 0.5) <= slack) return std::nullopt;
-  return static_cast<int>(below) + (above > 0.5);
-}
 
 }  // namespace
 
@@ -45,9 +31,17 @@ ScenePixel ViewProjection::ProjectInclined(const InclinedPoint& point) const {
 }
 
 std::pair<int, int> ViewProjection::TurnInclined(const InclinedPoint& point) const {
-  const double slack = 0x1p-40 * (1 + std::fabs(point.x) + std::fabs(point.a));
-  const auto h = NearestIfClear(cosViewTurnRounded_ * point.x - sinViewTurnRounded_ * point.a, slack);
-  const auto d = NearestIfClear(sinViewTurnRounded_ * point.x + cosViewTurnRounded_ * point.a, slack);
+  if constexpr (DoublesFirst) return TurnInclinedDoublesFirst(point);
+  return {Nearest(cosViewTurn_ * point.x - sinViewTurn_ * point.a),
+          Nearest(sinViewTurn_ * point.x + cosViewTurn_ * point.a)};
+}
+
+std::pair<int, int> ViewProjection::TurnInclinedDoublesFirst(const InclinedPoint& point) const {
+  std::optional<int> h, d;
+  if (std::fabs(point.x) + std::fabs(point.a) < NearRange) {
+    h = NearestIfClear(cosViewTurnRounded_ * point.x - sinViewTurnRounded_ * point.a);
+    d = NearestIfClear(sinViewTurnRounded_ * point.x + cosViewTurnRounded_ * point.a);
+  }
   return {h ? *h : Nearest(cosViewTurn_ * point.x - sinViewTurn_ * point.a),
           d ? *d : Nearest(sinViewTurn_ * point.x + cosViewTurn_ * point.a)};
 }
@@ -79,19 +73,6 @@ ScenePixel ApplyPerspective(int h, int d, long double v) {
 // f stays at full width: rounded to a double it would move exact halves off their tie.
 long double PerspectiveFactor(int d) { return d / EyeDistance + 1; }
 
-int PerspectiveColumn(int h, long double factor) { return Nearest(h / factor + CentreX); }
+int PerspectiveColumn(int h, long double factor) { return Nearest(h / factor + PerspectiveCentreX); }
 
-int PerspectiveRow(long double v, long double factor) { return Nearest(CentreY - v / factor); }
-
-int PerspectiveColumn(int h, long double factor, double rounded) {
-  const double shift = h / rounded;
-  const auto column =
-      NearestIfClear(shift + static_cast<double>(CentreX), 0x1p-40 * (251 + std::fabs(shift)));
-  return column ? *column : PerspectiveColumn(h, factor);
-}
-
-int PerspectiveRow(double v, long double factor, double rounded) {
-  const double shift = v / rounded;
-  const auto row = NearestIfClear(static_cast<double>(CentreY) - shift, 0x1p-40 * (251 + std::fabs(shift)));
-  return row ? *row : PerspectiveRow(v, factor);
-}
+int PerspectiveRow(long double v, long double factor) { return Nearest(PerspectiveCentreY - v / factor); }

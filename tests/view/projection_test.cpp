@@ -136,21 +136,23 @@ TEST(ApplyPerspectiveTest, DepthShrinksBehindAndGrowsInFront) {
   EXPECT_EQ(ApplyPerspective(100, -1000, 100), (ScenePixel{450, 50}));
 }
 
-// The tracks settle their pixels in doubles first: each must be the one long double gives, the
-// ties above all, where a double's rounding tips the value to one side.
-TEST(RepeatingPerspectiveTest, LandsWhereApplyPerspectiveDoes) {
+// Settled in doubles first, each pixel must be the one long double gives, the ties above all, where
+// a double's rounding tips the value to one side.
+TEST(DoublesFirstTest, PerspectiveLandsWhereLongDoubleDoes) {
   // Factors 0.0005, 0.25, 0.5, 0.96 (108 / 0.96 is a tie), 1, 1.2, 2 and 51.
   for (const int d : {-1999, -1500, -1000, -80, 0, 400, 2000, 100000}) {
-    RepeatingPerspective view;
+    const long double factor = PerspectiveFactor(d);
+    const double rounded = static_cast<double>(factor);
     for (int h = -1000; h <= 1000; ++h) {
-      for (const double v : {h * 1.0, h / 2.0, -h / 4.0 - 0.5, h / 3.0}) {
-        ASSERT_EQ(view.Apply(h, d, v), ApplyPerspective(h, d, v)) << "h " << h << ", d " << d << ", v " << v;
-      }
+      ASSERT_EQ(PerspectiveColumn(h, factor, rounded), PerspectiveColumn(h, factor))
+          << "h " << h << ", d " << d;
+      for (const double v : {h * 1.0, h / 2.0, -h / 4.0 - 0.5, h / 3.0})
+        ASSERT_EQ(PerspectiveRow(v, factor, rounded), PerspectiveRow(v, factor)) << "v " << v << ", d " << d;
     }
   }
 }
 
-TEST(ViewProjectionTest, TurnsWhereLongDoubleDoes) {
+TEST(DoublesFirstTest, TurnLandsWhereLongDoubleDoes) {
   for (const double viewTurn :
        {0.0, Turned, static_cast<double>(PiOver100), static_cast<double>(Pi / 6), -2.0}) {
     const ViewProjection projection(AtAngles(45, viewTurn));
@@ -162,8 +164,9 @@ TEST(ViewProjectionTest, TurnsWhereLongDoubleDoes) {
         const InclinedPoint point{i / 2.0, a, 0};
         const std::pair<int, int> expected{Nearest(cosine * point.x - sine * point.a),
                                            Nearest(sine * point.x + cosine * point.a)};
-        ASSERT_EQ(projection.TurnInclined(point), expected)
+        ASSERT_EQ(projection.TurnInclinedDoublesFirst(point), expected)
             << "view turn " << viewTurn << ", x " << point.x << ", a " << point.a;
+        ASSERT_EQ(projection.TurnInclined(point), expected);
       }
     }
   }
