@@ -23,6 +23,7 @@ import tempfile
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # keeps the source tree clean of __pycache__
 sys.path.insert(0, os.path.join(here, "..", "..", "tests", "web"))
 from browser import ENGINES, Browser, Site, engine_missing  # noqa: E402
 from desktop import CONTROLS, centre, wait_until  # noqa: E402
